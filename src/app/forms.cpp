@@ -1,0 +1,46 @@
+#include "app/forms.h"
+
+#include "app/icon.h"
+#include "app/main_window.h"
+#include "arithmetic/add_subtract.h"
+#include "shared/difficulty.h"
+#include "shared/error_list.h"
+#include "shared/evaluation.h"
+
+#include <QApplication>
+
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+TForm4* Form4 = nullptr;
+TForm5* Form5 = nullptr;
+TForm6* Form6 = nullptr;
+TForm7* Form7 = nullptr;
+TForm8* Form8 = nullptr;
+TForm9* Form9 = nullptr;
+TForm10* Form10 = nullptr;
+TForm11* Form11 = nullptr;
+TForm12* Form12 = nullptr;
+TForm13* Form13 = nullptr;
+
+void CreateForms() {
+    QApplication::setWindowIcon(appIcon());
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+}
+
+template <class T> static void destroy(T*& form) {
+    delete form;
+    form = nullptr;
+}
+
+void DestroyForms() {
+    destroy(Form5);
+    destroy(Form4);
+    destroy(Form3);
+    destroy(Form2);
+    destroy(Form1);
+}

@@ -1,0 +1,14 @@
+#include "app/forms.h"
+#include "app/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zahlwirbel"));
+    CreateForms();
+    Form1->show();
+    const int code = app.exec();
+    DestroyForms();
+    return code;
+}

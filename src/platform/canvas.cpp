@@ -1,0 +1,110 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+QColor toQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+TColor fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+Canvas::Canvas(int width, int height) : m_image(width, height, QImage::Format_RGB32) {
+    m_image.fill(Qt::white);
+}
+
+void Canvas::SetSize(int width, int height) {
+    QImage next(width, height, QImage::Format_RGB32);
+    next.fill(Qt::white);
+    QPainter p(&next);
+    p.drawImage(0, 0, m_image);
+    p.end();
+    m_image = next;
+}
+
+void Canvas::setupPainter(QPainter& p, bool withBrush) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    QPen pen(toQColor(PenColor));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (PenStyle == psDot) pen.setDashPattern({3, 3});
+    p.setPen(pen);
+    if (withBrush && BrushStyle == bsSolid)
+        p.setBrush(toQColor(BrushColor));
+    else
+        p.setBrush(Qt::NoBrush);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    QPainter p(&m_image);
+    setupPainter(p, true);
+    if (BrushStyle == bsSolid) p.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(BrushColor));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+}
+
+void Canvas::MoveTo(int x, int y) { m_penPos = QPoint(x, y); }
+
+void Canvas::LineTo(int x, int y) {
+    const QPoint from = m_penPos;
+    const QPoint to(x, y);
+    m_penPos = to;
+    if (from == to) return;
+    // Stop one pixel short of the end point, along the major axis.
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double len = std::max(std::abs(dx), std::abs(dy));
+    const QPointF last(to.x() - dx / len, to.y() - dy / len);
+    QPainter p(&m_image);
+    setupPainter(p, false);
+    p.drawLine(QPointF(from), last);
+}
+
+void Canvas::Line(int x1, int y1, int x2, int y2) {
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void Canvas::Polygon(const std::vector<QPoint>& points) {
+    if (points.empty()) return;
+    QPainter p(&m_image);
+    setupPainter(p, true);
+    p.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+    const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    const QPointF c = box.center();
+    // Screen y grows downwards, so counter-clockwise on screen is the positive angle.
+    const double a0 = std::atan2(c.y() - sy, sx - c.x()) * 180.0 / M_PI;
+    const double a1 = std::atan2(c.y() - ey, ex - c.x()) * 180.0 / M_PI;
+    double span = a1 - a0;
+    while (span <= 0) span += 360.0;
+    QPainter p(&m_image);
+    setupPainter(p, false);
+    p.drawArc(box, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+    QPainter p(&m_image);
+    setupPainter(p, false);
+    p.setFont(Font);
+    const QFontMetrics fm(Font);
+    const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
+    if (BrushStyle == bsSolid) p.fillRect(box, toQColor(BrushColor));
+    p.setPen(toQColor(FontColor));
+    p.drawText(x, y + fm.ascent(), text);
+    m_penPos = QPoint(x + box.width(), y);
+}
+
+int Canvas::TextWidth(const QString& text) const { return QFontMetrics(Font).horizontalAdvance(text); }
+
+int Canvas::TextHeight(const QString& text) const { return QFontMetrics(Font).boundingRect(text).height(); }
+
+TColor Canvas::Pixel(int x, int y) const {
+    if (!m_image.rect().contains(x, y)) return -1;
+    return fromQColor(QColor(m_image.pixel(x, y)));
+}

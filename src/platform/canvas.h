@@ -1,0 +1,65 @@
+#pragma once
+// A drawing surface over a QImage that keeps its drawing state between operations:
+// each operation uses the pen, brush and font as the previous ones left them.
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+// Colour numbers in blue-green-red order: 255 is red, 16711680 blue, 32768 green.
+using TColor = int;
+constexpr TColor clBlack = 0;
+constexpr TColor clWhite = 16777215;
+constexpr TColor clGreen = 32768;
+constexpr TColor clRed = 255;
+constexpr TColor clBlue = 16711680;
+
+QColor toQColor(TColor colour);
+TColor fromQColor(const QColor& colour);
+
+enum TPenStyle { psSolid, psDot };
+enum TBrushStyle { bsSolid, bsClear };
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+    void SetSize(int width, int height); // keeps what fits, the rest white
+
+    TColor PenColor = clBlack;
+    TPenStyle PenStyle = psSolid;
+    TColor BrushColor = clWhite;
+    TBrushStyle BrushStyle = bsSolid;
+    TColor FontColor = clBlack;
+    QFont Font;
+
+    // Outline with the pen, filled with the brush; right and bottom edges exclusive.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    // Line from the pen position; the end point itself is not drawn.
+    void LineTo(int x, int y);
+    void Line(int x1, int y1, int x2, int y2);
+    void Polygon(const std::vector<QPoint>& points);
+    // Arc of the ellipse in the box, counter-clockwise on screen from the ray through
+    // (sx, sy) to the ray through (ex, ey).
+    void Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey);
+    // With a solid brush the text gets a box in the brush colour.
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+    QPoint PenPos() const { return m_penPos; }
+    TColor Pixel(int x, int y) const;
+
+    const QImage& image() const { return m_image; }
+    QImage& image() { return m_image; }
+
+private:
+    void setupPainter(class QPainter& p, bool withBrush) const;
+    QImage m_image;
+    QPoint m_penPos;
+};

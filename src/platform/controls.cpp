@@ -1,0 +1,54 @@
+#include "platform/controls.h"
+
+#include <QDialog>
+
+QFont pixelFont(const QString& family, int pixelSize) {
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setObjectName(name);
+    label->move(x, y);
+    if (w > 0 && h > 0)
+        label->resize(w, h);
+    else
+        label->adjustSize();
+    return label;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, int h,
+                    const QString& accessibleName) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(x, y, w, h);
+    if (!accessibleName.isEmpty()) edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(name);
+    radio->setGeometry(x, y, w, h);
+    return radio;
+}
+
+TButton::TButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
+    : QPushButton(caption, parent) {
+    setObjectName(name);
+    setGeometry(x, y, w, h);
+    setAutoDefault(false);
+}
+
+TBitBtn::TBitBtn(QDialog* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w,
+                 int h)
+    : TButton(form, name, caption, x, y, w, h), m_kind(kind) {
+    static const int results[] = {mrOk, mrCancel, mrClose, mrAbort};
+    const int result = results[kind];
+    // The result is set first and the window closes; a handler of the button still runs
+    // after that, as the window only leaves its modal loop once the click is handled.
+    connect(this, &QPushButton::clicked, form, [form, result] { form->done(result); });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers that build the windows' controls at their design positions, with the
+// platform's button behaviour: Enter presses only a default button.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+class QDialog;
+
+QFont pixelFont(const QString& family, int pixelSize);
+
+// Static text or label at (x, y); a width/height of 0 sizes it to its text.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 0,
+                  int h = 0);
+QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, int h,
+                    const QString& accessibleName = {});
+QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+
+// A plain button; it never becomes the dialog's default by taking focus.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+};
+
+// A button of one of the platform's closing kinds: pressing it closes its window with
+// that modal result (after any handler of its own ran).
+class TBitBtn : public TButton {
+    Q_OBJECT
+public:
+    enum Kind { bkOK, bkCancel, bkClose, bkAbort };
+    enum Result { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrClose = 11 };
+    TBitBtn(QDialog* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w, int h);
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};

@@ -1,0 +1,55 @@
+#include "platform/image_control.h"
+
+#include "platform/handler.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent, const QString& name, int x, int y, int w, int h)
+    : QWidget(parent), m_canvas(w, h) {
+    setObjectName(name);
+    setGeometry(x, y, w, h);
+    setMouseTracking(true);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, m_canvas.image());
+}
+
+void TImage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (width() > m_canvas.Width() || height() > m_canvas.Height())
+        m_canvas.SetSize(std::max(width(), m_canvas.Width()), std::max(height(), m_canvas.Height()));
+}
+
+void TImage::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    emit mouseDown(button, shift, x, y);
+}
+
+void TImage::MouseMove(Qt::KeyboardModifiers shift, int x, int y) { emit mouseMove(shift, x, y); }
+
+void TImage::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    emit mouseUp(button, shift, x, y);
+}
+
+void TImage::mousePressEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    m_pressedInside = true;
+    guarded([&] { MouseDown(e->button(), e->modifiers(), pos.x(), pos.y()); });
+    update();
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    guarded([&] { MouseMove(e->modifiers(), pos.x(), pos.y()); });
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    const bool wasPressed = m_pressedInside;
+    m_pressedInside = false;
+    guarded([&] { MouseUp(e->button(), e->modifiers(), pos.x(), pos.y()); });
+    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(pos)) guarded([&] { emit click(); });
+    update();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// An image control: shows a canvas and reports mouse presses, moves and releases with
+// button and position in its own pixels. Base of the tiles and the set square.
+
+#include "platform/canvas.h"
+
+#include <QWidget>
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, const QString& name, int x, int y, int w, int h);
+
+    Canvas& canvas() { return m_canvas; }
+    const Canvas& canvas() const { return m_canvas; }
+    // Repaint after drawing on the canvas.
+    void refresh() { update(); }
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void click();
+
+protected:
+    // The platform's own handling: report the event. Subclasses override and call these.
+    virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    virtual void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Canvas m_canvas;
+    bool m_pressedInside = false;
+};

@@ -1,0 +1,148 @@
+#include "platform/rtl.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+ConvertError::ConvertError(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message) {}
+
+namespace {
+std::mt19937& generator() {
+    static std::mt19937 gen(std::random_device{}());
+    return gen;
+}
+RandomSource& source() {
+    static RandomSource s;
+    return s;
+}
+} // namespace
+
+int Random(int n) {
+    if (source()) return source()(n);
+    if (n <= 0) {
+        generator()();
+        return 0;
+    }
+    return std::uniform_int_distribution<int>(0, n - 1)(generator());
+}
+
+void Randomize() {
+    generator().seed(static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void setRandomSource(RandomSource s) { source() = std::move(s); }
+
+QString IntToStr(int64_t value) { return QString::number(value); }
+
+namespace {
+bool readInt(const QString& text, int& out) {
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i >= n) return false;
+    int64_t value = 0;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > 2147483648LL) return false;
+    }
+    if (negative) value = -value;
+    if (value > INT32_MAX || value < INT32_MIN) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+} // namespace
+
+int StrToInt(const QString& text) {
+    int value = 0;
+    if (!readInt(text, value)) throw ConvertError(QStringLiteral("\"%1\" is an invalid integer").arg(text));
+    return value;
+}
+
+int StrToIntDef(const QString& text, int fallback) {
+    int value = 0;
+    return readInt(text, value) ? value : fallback;
+}
+
+double ValReal(const QString& text, bool* ok) {
+    if (ok) *ok = false;
+    const QByteArray bytes = text.toUtf8();
+    const char* s = bytes.constData();
+    const char* p = s;
+    while (*p == ' ' || *p == '\t') ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    int digits = 0;
+    while (*p >= '0' && *p <= '9') ++p, ++digits;
+    if (*p == '.') {
+        ++p;
+        while (*p >= '0' && *p <= '9') ++p, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        if (*p == '+' || *p == '-') ++p;
+        int expDigits = 0;
+        while (*p >= '0' && *p <= '9') ++p, ++expDigits;
+        if (expDigits == 0) return 0;
+    }
+    if (*p != '\0') return 0;
+    // strtod with the "C" numeric locale: the point is the only separator here.
+    const std::string number(start, p);
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (!std::isfinite(value)) return 0;
+    if (ok) *ok = true;
+    return value;
+}
+
+QString FloatToStr(double value, QChar decimalSeparator) {
+    if (std::isnan(value)) return QStringLiteral("Nan");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("+Inf") : QStringLiteral("-Inf");
+    if (value == 0) return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value); // 15 significant digits
+    QString mantissa = QString::fromLatin1(buf);
+    const int ePos = mantissa.indexOf(QLatin1Char('e'));
+    const int exponent = mantissa.mid(ePos + 1).toInt();
+    QString digits = mantissa.left(ePos);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative) digits.remove(0, 1);
+    digits.remove(QLatin1Char('.'));
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+
+    QString out;
+    if (exponent >= 15 || exponent < -5) {
+        out = digits.left(1);
+        if (digits.size() > 1) out += decimalSeparator + digits.mid(1);
+        out += QLatin1Char('E') + QString::number(exponent);
+    } else if (exponent < 0) {
+        out = QStringLiteral("0") + decimalSeparator + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    } else if (digits.size() <= exponent + 1) {
+        out = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+    } else {
+        out = digits.left(exponent + 1) + decimalSeparator + digits.mid(exponent + 1);
+    }
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+QChar LocaleDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}
+
+int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
+
+QString FixedWidth(double value, int width) {
+    return QString::number(RoundHalfEven(value)).rightJustified(width, QLatin1Char(' '));
+}

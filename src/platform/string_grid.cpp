@@ -1,0 +1,100 @@
+#include "platform/string_grid.h"
+
+#include <QHeaderView>
+
+TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int w, int h, int cols, int rows)
+    : QTableWidget(rows, cols, parent) {
+    setObjectName(name);
+    setGeometry(x, y, w, h);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(4);
+    verticalHeader()->setMinimumSectionSize(4);
+    horizontalHeader()->setDefaultSectionSize(64);
+    verticalHeader()->setDefaultSectionSize(24);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(true);
+    styleAll();
+}
+
+QTableWidgetItem* TStringGrid::itemAt(int col, int row) {
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+        styleCell(col, row);
+    }
+    return it;
+}
+
+QString TStringGrid::Cells(int col, int row) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void TStringGrid::SetCells(int col, int row, const QString& text) {
+    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return;
+    itemAt(col, row)->setText(text);
+}
+
+void TStringGrid::SetColCount(int cols) {
+    setColumnCount(cols);
+    styleAll();
+}
+
+void TStringGrid::SetRowCount(int rows) {
+    setRowCount(rows);
+    styleAll();
+}
+
+void TStringGrid::SetFixedRows(int rows) {
+    m_fixedRows = rows;
+    styleAll();
+}
+
+void TStringGrid::SetFixedCols(int cols) {
+    m_fixedCols = cols;
+    styleAll();
+}
+
+void TStringGrid::SetEditable(bool editable) {
+    m_editable = editable;
+    setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    styleAll();
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+    horizontalHeader()->setDefaultSectionSize(width);
+    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, width);
+}
+
+void TStringGrid::SetDefaultRowHeight(int height) {
+    verticalHeader()->setDefaultSectionSize(height);
+    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, height);
+}
+
+void TStringGrid::styleCell(int col, int row) {
+    QTableWidgetItem* it = item(row, col);
+    if (!it) return;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (isFixed(col, row)) {
+        it->setBackground(palette().button());
+        it->setForeground(palette().buttonText());
+    } else {
+        flags |= Qt::ItemIsSelectable;
+        if (m_editable) flags |= Qt::ItemIsEditable;
+        it->setBackground(QBrush());
+        it->setForeground(QBrush());
+    }
+    it->setFlags(flags);
+}
+
+void TStringGrid::styleAll() {
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            // Fixed cells need an item to carry the heading colour.
+            if (isFixed(c, r) && !item(r, c)) setItem(r, c, new QTableWidgetItem);
+            styleCell(c, r);
+        }
+}

@@ -1,0 +1,16 @@
+#include "shared/error_list.h"
+
+TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"), 811, 512) {
+    move(180, 199);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(72, 16, 584, 360);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setAccessibleName(QStringLiteral("Fehlerliste"));
+    BitBtn2 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn2"), QStringLiteral("&Schließen"), 531, 440,
+                          125, 30);
+}
+
+void TForm5::AddLine(const QString& line) { Memo1->appendPlainText(line); }

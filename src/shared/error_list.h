@@ -1,0 +1,19 @@
+#pragma once
+// The error list: exercises append one line per wrong answer; the pupil may edit it,
+// and nothing reads it back.
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QPlainTextEdit>
+
+class TForm5 : public TForm {
+    Q_OBJECT
+public:
+    TForm5();
+
+    QPlainTextEdit* Memo1;
+    TBitBtn* BitBtn2;
+
+    void AddLine(const QString& line);
+};
