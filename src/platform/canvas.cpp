@@ -54,13 +54,10 @@ void Canvas::LineTo(int x, int y) {
     const QPoint to(x, y);
     m_penPos = to;
     if (from == to) return;
-    // Stop one pixel short of the end point, along the major axis.
-    const int dx = to.x() - from.x(), dy = to.y() - from.y();
-    const double len = std::max(std::abs(dx), std::abs(dy));
-    const QPointF last(to.x() - dx / len, to.y() - dy / len);
     QPainter p(&m_image);
     setupPainter(p, false);
-    p.drawLine(QPointF(from), last);
+    // A flat cap on a one-pixel pen leaves out the end point, as the platform does.
+    p.drawLine(from, to);
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {

@@ -1,0 +1,124 @@
+// The canvas keeps its drawing state between operations; pixels say what was drawn.
+
+#include "platform/canvas.h"
+#include "platform/image_control.h"
+#include "support/program.h"
+
+#include <QSignalSpy>
+
+class CanvasTest : public QObject {
+    Q_OBJECT
+private slots:
+    void colourNumbersAreBlueGreenRed() {
+        QCOMPARE(toQColor(clRed), QColor(255, 0, 0));
+        QCOMPARE(toQColor(clBlue), QColor(0, 0, 255));
+        QCOMPARE(toQColor(clGreen), QColor(0, 128, 0));
+        QCOMPARE(toQColor(9737471), QColor(255, 148, 148));
+        QCOMPARE(fromQColor(QColor(255, 148, 148)), 9737471);
+    }
+
+    void rectangleOutlineAndFill() {
+        Canvas c(40, 40);
+        c.PenColor = clBlack;
+        c.BrushColor = clGreen;
+        c.Rectangle(5, 5, 15, 12);
+        QCOMPARE(c.Pixel(5, 5), clBlack);
+        QCOMPARE(c.Pixel(14, 11), clBlack);  // last pixel inside the box
+        QCOMPARE(c.Pixel(15, 11), clWhite);  // right edge exclusive
+        QCOMPARE(c.Pixel(14, 12), clWhite);  // bottom edge exclusive
+        QCOMPARE(c.Pixel(10, 8), clGreen);
+        c.BrushStyle = bsClear;
+        c.Rectangle(20, 20, 30, 30);
+        QCOMPARE(c.Pixel(20, 25), clBlack);
+        QCOMPARE(c.Pixel(25, 25), clWhite);
+    }
+
+    void lineKeepsPenAndSkipsEndPoint() {
+        Canvas c(50, 50);
+        c.PenColor = clRed;
+        c.MoveTo(10, 10);
+        c.LineTo(30, 10);
+        QCOMPARE(c.Pixel(10, 10), clRed);
+        QCOMPARE(c.Pixel(29, 10), clRed);
+        QCOMPARE(c.Pixel(30, 10), clWhite);
+        QCOMPARE(c.PenPos(), QPoint(30, 10));
+        // The next operation still uses the red pen.
+        c.LineTo(30, 30);
+        QCOMPARE(c.Pixel(30, 20), clRed);
+    }
+
+    void dottedPenLeavesGaps() {
+        Canvas c(60, 10);
+        c.PenStyle = psDot;
+        c.Line(0, 5, 60, 5);
+        int black = 0, white = 0;
+        for (int x = 0; x < 59; ++x) (c.Pixel(x, 5) == clBlack ? black : white)++;
+        QVERIFY(black > 10);
+        QVERIFY(white > 10);
+        c.PenStyle = psSolid;
+        c.Line(0, 7, 60, 7);
+        for (int x = 0; x < 59; ++x) QCOMPARE(c.Pixel(x, 7), clBlack);
+    }
+
+    void polygonFilledWithBrush() {
+        Canvas c(40, 40);
+        c.PenColor = clGreen;
+        c.BrushColor = clGreen;
+        c.Polygon({{5, 5}, {35, 5}, {35, 35}, {5, 35}});
+        QCOMPARE(c.Pixel(20, 20), clGreen);
+        QCOMPARE(c.Pixel(2, 2), clWhite);
+    }
+
+    void textBoxFollowsBrush() {
+        Canvas c(100, 40);
+        c.BrushColor = clBlue;
+        c.FontColor = clRed;
+        c.TextOut(2, 2, QStringLiteral("x A"));
+        // With a solid brush the text sits on a box in the brush colour.
+        QCOMPARE(c.Pixel(2, 2), clBlue);
+        bool red = false;
+        for (int x = 2; x < 30; ++x)
+            for (int y = 2; y < 20; ++y) red |= c.Pixel(x, y) == clRed;
+        QVERIFY(red);
+        c.BrushStyle = bsClear;
+        c.TextOut(50, 2, QStringLiteral("x"));
+        QCOMPARE(c.Pixel(50, 2), clWhite);
+    }
+
+    void arcRunsCounterClockwise() {
+        Canvas c(120, 120);
+        // From the ray to the right (0 degrees) counter-clockwise to the ray upwards.
+        c.Arc(10, 10, 110, 110, 110, 60, 60, 0);
+        auto nearby = [&](int x, int y) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (c.Pixel(x + dx, y + dy) == clBlack) return true;
+            return false;
+        };
+        QVERIFY(nearby(95, 25));   // upper right quarter drawn
+        QVERIFY(!nearby(95, 95));  // lower right quarter not
+        QVERIFY(!nearby(25, 25));  // upper left quarter not
+    }
+
+    void imageControlShowsCanvasAndReportsMouse() {
+        TImage image(nullptr, QStringLiteral("Image1"), 0, 0, 80, 60);
+        image.show();
+        image.canvas().PenColor = clRed;
+        image.canvas().Line(0, 0, 80, 0);
+        image.refresh();
+        QCOMPARE(image.grab().toImage().pixelColor(5, 0), QColor(255, 0, 0));
+
+        QSignalSpy down(&image, &TImage::mouseDown);
+        QSignalSpy up(&image, &TImage::mouseUp);
+        QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(10, 20));
+        QTest::mouseRelease(&image, Qt::RightButton, {}, QPoint(30, 40));
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(down.at(0).at(2).toInt(), 10);
+        QCOMPARE(down.at(0).at(3).toInt(), 20);
+        QCOMPARE(up.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(up.at(0).at(2).toInt(), 30);
+    }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "canvas_test.moc"

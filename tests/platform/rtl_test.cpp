@@ -1,0 +1,141 @@
+// The run-time functions the exercises rely on: conversions, formats, rounding, draws.
+
+#include "platform/rtl.h"
+#include "support/program.h"
+
+#include <cmath>
+
+class RtlTest : public QObject {
+    Q_OBJECT
+private slots:
+    void strToInt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "17" << true << 17;
+        QTest::newRow("leading blanks") << "   7" << true << 7;
+        QTest::newRow("plus") << "+17" << true << 17;
+        QTest::newRow("minus") << "-25" << true << -25;
+        QTest::newRow("max") << "2147483647" << true << 2147483647;
+        QTest::newRow("min") << "-2147483648" << true << int(-2147483648LL);
+        QTest::newRow("over max") << "2147483648" << false << 0;
+        QTest::newRow("far over") << "99999999999999999999" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("blank only") << " " << false << 0;
+        QTest::newRow("sign only") << "-" << false << 0;
+        QTest::newRow("trailing blank") << "7 " << false << 0;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("comma") << "1,5" << false << 0;
+        QTest::newRow("text after") << "95 Punkte" << false << 0;
+    }
+    void strToInt() {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        if (ok) {
+            QCOMPARE(StrToInt(text), value);
+            QCOMPARE(StrToIntDef(text, -1), value);
+        } else {
+            try {
+                StrToInt(text);
+                QFAIL("no conversion error");
+            } catch (const ConvertError& e) {
+                QCOMPARE(e.message(), QStringLiteral("\"%1\" is an invalid integer").arg(text));
+            }
+            QCOMPARE(StrToIntDef(text, -1), -1);
+        }
+    }
+
+    void valReal_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("int") << "17" << 17.0 << true;
+        QTest::newRow("point") << "17.0" << 17.0 << true;
+        QTest::newRow("blanks") << " 17" << 17.0 << true;
+        QTest::newRow("tab") << "\t-3.5" << -3.5 << true;
+        QTest::newRow("plus") << "+17" << 17.0 << true;
+        QTest::newRow("exponent") << "1.7e1" << 17.0 << true;
+        QTest::newRow("neg exponent") << "25E-1" << 2.5 << true;
+        QTest::newRow("trailing blank") << "17 " << 0.0 << false;
+        QTest::newRow("two points") << "17.0.0" << 0.0 << false;
+        QTest::newRow("comma") << "17,5" << 0.0 << false;
+        QTest::newRow("empty") << "" << 0.0 << false;
+        QTest::newRow("sign only") << "-" << 0.0 << false;
+        QTest::newRow("bare exponent") << "1e" << 0.0 << false;
+        QTest::newRow("overflow") << "1e999" << 0.0 << false;
+        QTest::newRow("inf") << "inf" << 0.0 << false;
+        QTest::newRow("nan") << "nan" << 0.0 << false;
+    }
+    void valReal() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(bool, ok);
+        bool read = !ok;
+        QCOMPARE(ValReal(text, &read), value);
+        QCOMPARE(read, ok);
+    }
+
+    void floatToStr_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative whole") << -25.0 << "-25";
+        QTest::newRow("large whole") << 1000000000.0 << "1000000000";
+        QTest::newRow("fraction") << 0.625 << "0.625";
+        QTest::newRow("shifted") << 62.5 << "62.5";
+        QTest::newRow("small") << 0.0001 << "0.0001";
+        QTest::newRow("binary noise") << 0.1 * 3 << "0.3";
+        QTest::newRow("product") << 2.5 * 0.25 << "0.625";
+        QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("exponent large") << 1e20 << "1E20";
+        QTest::newRow("exponent small") << 1.5e-7 << "1.5E-7";
+    }
+    void floatToStr() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(FloatToStr(value), text);
+    }
+
+    void floatToStrSeparator() {
+        QCOMPARE(FloatToStr(0.25, QLatin1Char(',')), QStringLiteral("0,25"));
+        QCOMPARE(FloatToStr(4, QLatin1Char(',')), QStringLiteral("4"));
+    }
+
+    void rounding() {
+        const std::pair<double, int64_t> cases[] = {{4.5, 4}, {5.5, 6}, {-4.5, -4}, {2.4, 2}, {2.6, 3}, {-0.5, 0}};
+        for (auto [v, r] : cases) QCOMPARE(RoundHalfEven(v), r);
+    }
+
+    void fixedWidth() {
+        QCOMPARE(FixedWidth(0, 4), QStringLiteral("   0"));
+        QCOMPARE(FixedWidth(7, 4), QStringLiteral("   7"));
+        QCOMPARE(FixedWidth(42, 4), QStringLiteral("  42"));
+        QCOMPARE(FixedWidth(999, 4), QStringLiteral(" 999"));
+        QCOMPARE(FixedWidth(12345, 4), QStringLiteral("12345"));
+    }
+
+    void randomStaysInRange() {
+        Randomize();
+        for (int n : {1, 2, 5, 20, 1000}) {
+            bool seenTop = false;
+            for (int i = 0; i < 20000; ++i) {
+                const int v = Random(n);
+                QVERIFY(v >= 0 && v < n);
+                seenTop |= v == n - 1;
+            }
+            QVERIFY(seenTop);
+        }
+        QCOMPARE(Random(0), 0);
+    }
+
+    void scriptedDraws() {
+        ScriptedRandom script{3, 1, 0};
+        QCOMPARE(Random(5), 3);
+        QCOMPARE(Random(2), 1);
+        QCOMPARE(Random(0), 0);
+    }
+};
+
+QTEST_MAIN(RtlTest)
+#include "rtl_test.moc"
