@@ -1,0 +1,114 @@
+// Window behaviour the exercises rely on: the error boundary, closing buttons, Enter
+// pressing only a default button, and the string grid's fixed and editable cells.
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/handler.h"
+#include "platform/string_grid.h"
+#include "support/program.h"
+
+#include <QTimer>
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void conversionErrorEndsOnlyTheHandler() {
+        ErrorCapture errors;
+        TForm form(QStringLiteral("FormX"), QStringLiteral("X"), 200, 100);
+        auto* button = new TButton(&form, QStringLiteral("Button1"), QStringLiteral("&Prüfen"), 0, 0, 80, 30);
+        QStringList reached;
+        connectHandler(button, &QPushButton::clicked, &form, [&] {
+            reached << QStringLiteral("before");
+            StrToInt(QStringLiteral("abc"));
+            reached << QStringLiteral("after");
+        });
+        form.show();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(errors.messages, QStringList{QStringLiteral("\"abc\" is an invalid integer")});
+        QCOMPARE(reached, QStringList{QStringLiteral("before")});
+        QVERIFY(form.isVisible());
+        // The window still answers.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 2);
+    }
+
+    void closingKindsSetTheirResult_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("result");
+        QTest::newRow("ok") << int(TBitBtn::bkOK) << int(TBitBtn::mrOk);
+        QTest::newRow("cancel") << int(TBitBtn::bkCancel) << int(TBitBtn::mrCancel);
+        QTest::newRow("close") << int(TBitBtn::bkClose) << int(TBitBtn::mrClose);
+        QTest::newRow("abort") << int(TBitBtn::bkAbort) << int(TBitBtn::mrAbort);
+    }
+    void closingKindsSetTheirResult() {
+        QFETCH(int, kind);
+        QFETCH(int, result);
+        TForm form(QStringLiteral("FormX"), QStringLiteral("X"), 200, 100);
+        auto* button = new TBitBtn(&form, TBitBtn::Kind(kind), QStringLiteral("BitBtn1"), QStringLiteral("x"), 0,
+                                   0, 80, 30);
+        bool handlerRan = false;
+        connectHandler(button, &QPushButton::clicked, &form, [&] { handlerRan = true; });
+        QTimer::singleShot(0, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        QCOMPARE(form.ShowModal(), result);
+        QVERIFY(handlerRan);
+    }
+
+    void enterPressesOnlyTheDefaultButton() {
+        TForm form(QStringLiteral("FormX"), QStringLiteral("X"), 300, 100);
+        auto* first = new TButton(&form, QStringLiteral("Button1"), QStringLiteral("&Neu"), 0, 0, 80, 30);
+        QLineEdit* edit = makeEdit(&form, QStringLiteral("Edit1"), 0, 40, 80, 30);
+        int presses = 0;
+        connectHandler(first, &QPushButton::clicked, &form, [&] { ++presses; });
+        form.show();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QCOMPARE(presses, 0);
+        QVERIFY(form.isVisible());
+
+        auto* ok = new TBitBtn(&form, TBitBtn::bkOK, QStringLiteral("BitBtn1"), QStringLiteral("&Ok"), 100, 0, 80, 30);
+        ok->setDefault(true);
+        ok->show();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(form.result(), int(TBitBtn::mrOk));
+        QCOMPARE(presses, 0);
+    }
+
+    void closeHookRunsOnEveryClose() {
+        struct Counting : TForm {
+            Counting() : TForm(QStringLiteral("FormX"), QStringLiteral("X"), 200, 100) {}
+            int closes = 0;
+            void FormClose() override { ++closes; }
+        } form;
+        form.show();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        form.show();
+        form.close();
+        QCOMPARE(form.closes, 2);
+    }
+
+    void gridFixedRowsAndEditing() {
+        TStringGrid grid(nullptr, QStringLiteral("StringGrid1"), 0, 0, 300, 200, 4, 5);
+        grid.SetFixedRows(2);
+        grid.SetEditable(true);
+        grid.SetCells(1, 0, QStringLiteral("1"));
+        grid.SetCells(1, 3, QStringLiteral("7"));
+        QCOMPARE(grid.Cells(1, 0), QStringLiteral("1"));
+        QCOMPARE(grid.Cells(1, 3), QStringLiteral("7"));
+        QCOMPARE(grid.Cells(2, 2), QString());
+        QVERIFY(!(grid.item(1, 2)->flags() & Qt::ItemIsEditable));   // row 1 is fixed
+        QVERIFY(grid.item(3, 1)->flags() & Qt::ItemIsEditable);      // row 3 is not
+        grid.SetFixedRows(1);
+        QVERIFY(grid.item(1, 2)->flags() & Qt::ItemIsEditable);
+        // Cells outside the grid are never written.
+        grid.SetCells(9, 9, QStringLiteral("x"));
+        QCOMPARE(grid.Cells(9, 9), QString());
+        // Shrinking keeps the cells that still fit.
+        grid.SetColCount(3);
+        QCOMPARE(grid.Cells(1, 3), QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
