@@ -1,5 +1,7 @@
 #include "shared/error_list.h"
 
+#include <QFontDatabase>
+
 TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"), 811, 512) {
     move(180, 199);
     Memo1 = new QPlainTextEdit(this);
@@ -9,8 +11,12 @@ TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"),
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setAccessibleName(QStringLiteral("Fehlerliste"));
-    BitBtn2 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn2"), QStringLiteral("&Schließen"), 531, 440,
-                          125, 30);
+    // The lines pad their numbers with blanks; a fixed pitch keeps them in columns.
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    BitBtn2 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn2"), QStringLiteral("&Schließen"),
+                          531, 440, 125, 30);
 }
 
-void TForm5::AddLine(const QString& line) { Memo1->appendPlainText(line); }
+void TForm5::AddLine(const QString& line) {
+    Memo1->appendPlainText(line);
+}
