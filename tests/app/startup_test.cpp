@@ -22,7 +22,10 @@ class StartupTest : public QObject {
         QCOMPARE(Form1->size(), QSize(839, 506));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(Form1->geometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(!QApplication::windowIcon().isNull());
+        // The icon comes from the resources at every size the desktop asks for.
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().pixelColor(24, 4), QColor(0x1e, 0x6f, 0xd9));
         const QList<QWidget*> forms = {Form2, Form3, Form4, Form5};
         for (int i = 0; i < forms.size(); ++i)
             QCOMPARE(forms[i]->objectName(), QStringLiteral("Form%1").arg(i + 2));
