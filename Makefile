@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean format asan package
+.PHONY: all setup configure build run test clean format format-check asan package
 
 all: build
 
@@ -42,3 +42,6 @@ asan: setup
 # A Debian package of the program, its menu entry and icons (build/zahlwirbel_*.deb).
 package: build
 	cd $(BUILD) && cpack
+
+format-check:
+	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
