@@ -3,6 +3,8 @@
 #include "app/icon.h"
 #include "app/main_window.h"
 #include "arithmetic/add_subtract.h"
+#include "fractions/compare.h"
+#include "fractions/reduce_expand.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
@@ -30,6 +32,8 @@ void CreateForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form11 = new TForm11;
+    Form12 = new TForm12;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -38,6 +42,8 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form12);
+    destroy(Form11);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);
