@@ -12,10 +12,6 @@ void TForm1::KuerzenClick() {}
 void TForm1::ErweiternClick() {}
 void TForm1::VergleichenClick() {}
 
-void TForm1::FlaechenClick() {}
-void TForm1::Flaechenberechnungen1Click() {}
-void TForm1::flaechenumrechnungenClick() {}
-
 void TForm1::RZeichnenClick() {}
 void TForm1::geradenClick() {}
 void TForm1::MenuItem17Click() {}
