@@ -2,6 +2,8 @@
 
 #include "app/icon.h"
 #include "app/main_window.h"
+#include "areas/area_grid.h"
+#include "areas/unit_conversion.h"
 #include "arithmetic/add_subtract.h"
 #include "fractions/compare.h"
 #include "fractions/reduce_expand.h"
@@ -32,6 +34,8 @@ void CreateForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
     Form11 = new TForm11;
     Form12 = new TForm12;
 }
@@ -44,6 +48,8 @@ template <class T> static void destroy(T*& form) {
 void DestroyForms() {
     destroy(Form12);
     destroy(Form11);
+    destroy(Form8);
+    destroy(Form7);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

@@ -8,10 +8,6 @@ void TForm1::klammernClick() {}
 void TForm1::MenuItem16Click() {}
 void TForm1::MenuItem3Click() {}
 
-void TForm1::FlaechenClick() {}
-void TForm1::Flaechenberechnungen1Click() {}
-void TForm1::flaechenumrechnungenClick() {}
-
 void TForm1::RZeichnenClick() {}
 void TForm1::geradenClick() {}
 void TForm1::MenuItem17Click() {}

@@ -1,0 +1,133 @@
+#include "areas/area_grid.h"
+
+#include "app/forms.h"
+#include "areas/area_grid_logic.h"
+#include "areas/decimal_answer_logic.h"
+#include "platform/handler.h"
+#include "platform/rtl.h"
+#include "shared/evaluation.h"
+
+#include <cstdlib>
+
+namespace {
+const QString Hint = QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!");
+}
+
+TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberechnungen"), 745, 699) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(230, 221, 213));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const QFont text = pixelFont(QStringLiteral("Sans"), 17);
+    const QFont button = pixelFont(QStringLiteral("Sans"), 14);
+    Image1 = new TImage(this, QStringLiteral("Image1"), 26, 20, 699, 491);
+    Image1->setAccessibleName(QStringLiteral("Figur auf Karopapier"));
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"), 50, 530, 92, 40, QStringLiteral("Antwort in cm²"));
+    Edit1->setFont(text);
+    StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("cm"), 156, 536, 40, 27);
+    StaticText1->setFont(text);
+    // A small "2" raised beside "cm" makes the unit cm².
+    StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("2"), 187, 530, 15, 17);
+    StaticText2->setFont(pixelFont(QStringLiteral("Sans"), 12));
+    StaticText3 = makeLabel(this, QStringLiteral("StaticText3"), QString(), 257, 536, 343, 27);
+    StaticText3->setFont(text);
+    StaticText3->setAccessibleName(QStringLiteral("Richtige Fläche"));
+    ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 32, 585, 693, 25);
+    ergebnis->setFont(text);
+    ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 26, 624, 75, 46);
+    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 224, 624, 117, 46);
+    BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 558,
+                          625, 138, 46);
+    for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
+                           static_cast<QPushButton*>(BitBtn1)})
+        b->setFont(button);
+    // No figure exists before the first "&Neu", so there is nothing to check yet.
+    Button2->hide();
+    connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    setActiveControl(Button1);
+    centreOnScreen(this);
+    FormCreate();
+}
+
+void TForm7::FormCreate() {
+    Randomize();
+    ergebnis->setText(Hint);
+    Canvas& c = Image1->canvas();
+    c.BrushColor = clWhite;
+    c.Rectangle(0, 0, c.Width(), c.Height());
+    Koordinatenachse(gridCentre(Image1->width()), gridCentre(Image1->height()), gridCentre(Image1->width()),
+                     gridCentre(Image1->height()));
+}
+
+void TForm7::Koordinatenachse(int mx, int my, int lx, int ly) {
+    Canvas& c = Image1->canvas();
+    c.PenColor = clBlack;
+    c.BrushColor = clWhite;
+    c.Rectangle(0, 0, c.Width(), c.Height());
+    for (int i = -11; i <= 11; ++i) {
+        c.Line(mx + GridPitch * i, my - ly + 20, mx + GridPitch * i, my + ly - 20);
+        if (std::abs(i) < 8) c.Line(mx - lx + 20, my + GridPitch * i, mx + lx - 20, my + GridPitch * i);
+    }
+    c.Line(mx, my - ly + 20, mx, my + ly - 20);
+    c.Line(mx - lx + 20, my, mx + lx - 20, my);
+    Image1->refresh();
+}
+
+void TForm7::Button1Click() {
+    Button2->show();
+    Button1->hide();
+    ergebnis->setText(Hint);
+    StaticText3->clear();
+    Edit1->clear();
+    ERG = 1;
+    Form4->Erh(TForm4::Gesamt, TForm4::Flaechen);
+    const int mx = gridCentre(Image1->width());
+    const int my = gridCentre(Image1->height());
+    Koordinatenachse(mx, my, mx, my);
+    const FigureKind kind = figureKindFromCaption(Caption());
+    if (kind == FigureKind::Staircase) paintStaircase();
+    if (kind == FigureKind::Trapezoid) paintTrapezoid();
+    Image1->refresh();
+    Edit1->setFocus();
+}
+
+void TForm7::paintStaircase() {
+    const Staircase st = drawStaircase();
+    Canvas& c = Image1->canvas();
+    c.PenColor = clGreen;
+    c.BrushColor = clGreen;
+    for (const QPoint& sq : st.squares) {
+        const QRect r = gridSquare(sq.x(), sq.y());
+        c.Rectangle(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    }
+    ERG = st.area;
+}
+
+void TForm7::paintTrapezoid() {
+    const Trapezoid tz = drawTrapezoid();
+    ERG = tz.area;
+    Canvas& c = Image1->canvas();
+    c.PenColor = clGreen;
+    c.BrushColor = clGreen;
+    c.Polygon(tz.corners);
+}
+
+void TForm7::Button2Click() {
+    ERG = ERG / 4;
+    const AreaVerdict v =
+        judgeDecimalAnswer(ERG, Edit1->text(), QStringLiteral("cm²"), LocaleDecimalSeparator());
+    if (v.right) {
+        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
+        Form4->Erh(TForm4::Richtig, TForm4::Flaechen);
+    } else {
+        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
+        StaticText3->setText(v.correction);
+        Form4->Erh(TForm4::Falsch, TForm4::Flaechen);
+    }
+    Button1->show();
+    Button2->hide();
+    Button1->setFocus();
+}

@@ -1,0 +1,53 @@
+#include "areas/area_grid_logic.h"
+
+#include "platform/rtl.h"
+
+int gridCentre(int extent) {
+    return static_cast<int>(RoundHalfEven(extent / 2.0));
+}
+
+FigureKind figureKindFromCaption(const QString& caption) {
+    if (caption.endsWith(QLatin1Char('n'))) return FigureKind::Staircase;
+    if (caption.endsWith(QLatin1Char('1'))) return FigureKind::Trapezoid;
+    return FigureKind::None;
+}
+
+QRect gridSquare(int u, int v) {
+    // The shifts -10 and 6 put the squares onto the grid lines at x = 20 + 30 i, y = 36 + 30 j.
+    return QRect(GridPitch * u - 10, GridPitch * v + 6, GridPitch, GridPitch);
+}
+
+Staircase drawStaircase() {
+    Staircase st;
+    const int s = Random(10) + 2;
+    const int t = Random(4) + 3;
+    st.squares.push_back({s, t});
+    st.area = 1;
+    const int q = Random(8);
+    for (int j = 0; j <= q; ++j) {
+        const int w = Random(8) + 3;
+        for (int i = 1; i <= w; ++i) {
+            st.squares.push_back({s + i, t + j});
+            ++st.area;
+        }
+    }
+    return st;
+}
+
+Trapezoid trapezoid(int a, int b, int c, int d) {
+    Trapezoid tz{a, b, c, d, {}, (d - 1) * b};
+    const int top = GridPitch * a + 6;
+    const int bottom = GridPitch * (a + b) + 6;
+    const int left = GridPitch * c - 10;
+    const int right = GridPitch * (c + d) - 10;
+    tz.corners = {{left, top}, {right, top}, {right - GridPitch, bottom}, {left + GridPitch, bottom}};
+    return tz;
+}
+
+Trapezoid drawTrapezoid() {
+    const int a = Random(5) + 1;
+    const int b = Random(5) + 1;
+    const int c = Random(10) + 1;
+    const int d = Random(9) + 2; // 2..10: d = 2 is a triangle, d = 1 would cross itself
+    return trapezoid(a, b, c, d);
+}
