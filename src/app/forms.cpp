@@ -3,6 +3,8 @@
 #include "app/icon.h"
 #include "app/main_window.h"
 #include "arithmetic/add_subtract.h"
+#include "arithmetic/brackets.h"
+#include "arithmetic/clever_sum.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
@@ -30,6 +32,8 @@ void CreateForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form6 = new TForm6;
+    Form9 = new TForm9;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -38,6 +42,8 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form9);
+    destroy(Form6);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);
