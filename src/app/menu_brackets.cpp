@@ -3,4 +3,6 @@
 #include "app/main_window.h"
 #include "arithmetic/brackets.h"
 
-void TForm1::klammernClick() { Form9->ShowModal(); }
+void TForm1::klammernClick() {
+    Form9->ShowModal();
+}

@@ -4,4 +4,6 @@
 #include "app/main_window.h"
 #include "arithmetic/clever_sum.h"
 
-void TForm1::MenuItem6Click() { Form6->ShowModal(); }
+void TForm1::MenuItem6Click() {
+    Form6->ShowModal();
+}

@@ -9,8 +9,10 @@
 TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern rechnen"), 528, 486) {
     setFont(pixelFont(QStringLiteral("Sans"), 19));
     auto text = [this](const char* name, const char* caption, int x, int y, int w, const char* accessible) {
-        QLabel* l = makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, w,
-                              w > 0 ? 28 : 0);
+        QLabel* l =
+            makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, w, w > 0 ? 28 : 0);
+        // Texts of one line start at one height, whatever their box.
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (*accessible) l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
     };
@@ -63,8 +65,8 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     ergebnis->setAccessibleName(QStringLiteral("Wert des Terms"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 75, 46);
-    BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"), 376, 394,
-                          112, 46);
+    BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
+                          376, 394, 112, 46);
     const QFont buttons = pixelFont(QStringLiteral("Sans"), 16);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
@@ -76,23 +78,34 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     FormCreate();
 }
 
-void TForm9::FormCreate() { Randomize(); }
+void TForm9::FormCreate() {
+    Randomize();
+}
 
 void TForm9::Button1Click() {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->clear();
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->clear();
     ergebnis->clear();
     const BracketTerm t = drawBracketTerm(Form2->Schw);
-    for (QLabel* l : {vz1, vz6, vz4}) l->setText(t.vz1);
-    for (QLabel* l : {vz2, vz5}) l->setText(t.vz2);
+    for (QLabel* l : {vz1, vz6, vz4})
+        l->setText(t.vz1);
+    for (QLabel* l : {vz2, vz5})
+        l->setText(t.vz2);
     vz3->setText(t.vz3);
     klr3->setText(t.klr3);
-    for (QLabel* l : {rz1, rz3, rz4}) l->setText(t.rz1);
+    for (QLabel* l : {rz1, rz3, rz4})
+        l->setText(t.rz1);
     rz2->setText(t.rz2);
-    for (QLabel* l : {z4, z7, z1}) l->setText(t.z1);
-    for (QLabel* l : {z2, z5}) l->setText(t.z2);
-    for (QLabel* l : {z3, z6}) l->setText(t.z3);
+    for (QLabel* l : {z4, z7, z1})
+        l->setText(t.z1);
+    for (QLabel* l : {z2, z5})
+        l->setText(t.z2);
+    for (QLabel* l : {z3, z6})
+        l->setText(t.z3);
     erg = t.erg;
     Edit1->setFocus();
 }
 
-void TForm9::Button2Click() { ergebnis->setText(IntToStr(erg)); }
+void TForm9::Button2Click() {
+    ergebnis->setText(IntToStr(erg));
+}

@@ -7,10 +7,10 @@
 
 class TForm9 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm9();
 
-    // The task line.
+    // The term.
     QLabel* vz1;
     QLabel* z1;
     QLabel* rz1;
@@ -22,7 +22,7 @@ public:
     QLabel* z3;
     QLabel* klr3;
     QLabel* klr;
-    // The inner operator and the sign of c merged into one sign.
+    // = the term with the operator inside the bracket and the sign of c as one sign.
     QLabel* StaticText1;
     QLabel* vz4;
     QLabel* z4;
@@ -33,13 +33,13 @@ public:
     QLineEdit* Edit1;
     QLabel* z6;
     QLabel* klr1;
-    // The bracket's value.
+    // = the term with the bracket's value.
     QLabel* StaticText2;
     QLabel* vz6;
     QLabel* z7;
     QLabel* rz4;
     QLineEdit* Edit2;
-    // The result.
+    // = the result.
     QLabel* StaticText3;
     QLineEdit* Edit3;
     QLabel* ergebnis;

@@ -40,8 +40,8 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 40, 472, 99, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 184, 472, 120, 46);
-    BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"), 488, 472,
-                          163, 46);
+    BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
+                          488, 472, 163, 46);
     const QFont buttons = pixelFont(QStringLiteral("Sans"), 14);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
@@ -67,7 +67,8 @@ void TForm6::FormCreate() {
 void TForm6::Button1Click() {
     Randomize();
     Z = drawCleverNumbers(Form2->Schw);
-    for (int Nr = 0; Nr < 5; ++Nr) ZAHLA[Nr]->Bilden(Nr, false);
+    for (int Nr = 0; Nr < 5; ++Nr)
+        ZAHLA[Nr]->Bilden(Nr, false);
     taskPosed();
     Clear();
     Edit1->setFocus();
@@ -82,7 +83,8 @@ void TForm6::taskPosed() {
 
 void TForm6::Button2Click() {
     CleverNumbers tiles{};
-    for (int i = 0; i < 5; ++i) tiles[i] = ZAHLA[i]->Wert;
+    for (int i = 0; i < 5; ++i)
+        tiles[i] = ZAHLA[i]->Wert;
     const CleverVerdict v = judgeCleverSum(tiles, Edit6->text());
     if (v.right) {
         ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
@@ -98,6 +100,7 @@ void TForm6::Button2Click() {
 }
 
 void TForm6::Clear() {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) e->clear();
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+        e->clear();
     ergebnis->clear();
 }

@@ -11,7 +11,7 @@
 
 class TForm6 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm6();
 
     QLabel* StaticText5;
@@ -46,6 +46,6 @@ public:
     void Button2Click();
     void Clear();
 
-private:
+  private:
     void taskPosed();
 };

@@ -10,17 +10,20 @@ CleverNumbers drawCleverNumbers(int schw) {
     int AWERT = 0;
     for (int i = 0; i < 4; ++i) {
         if (i % 2 == 0) {
-            do ZWERT = 10 * Random(schw / 10);
-            while (ZWERT == 0);
-            do AWERT = Random(5);
-            while (AWERT == 0);
+            do {
+                ZWERT = 10 * Random(schw / 10);
+            } while (ZWERT == 0);
+            do {
+                AWERT = Random(5);
+            } while (AWERT == 0);
             Z[i] = ZWERT + AWERT;
         } else {
             Z[i] = ZWERT - AWERT;
         }
     }
-    do Z[4] = Random(schw);
-    while (Z[4] == 0);
+    do {
+        Z[4] = Random(schw);
+    } while (Z[4] == 0);
     return Z;
 }
 

@@ -10,7 +10,7 @@
 
 class TZahl : public TImage {
     Q_OBJECT
-public:
+  public:
     // The tile takes its numbers from pool, the numbers of the current task.
     TZahl(QWidget* parent, CleverNumbers& pool);
 
@@ -22,14 +22,14 @@ public:
     // on its first use (Neu) it also sets itself up.
     void Bilden(int Nr, bool Neu);
 
-protected:
+  protected:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y) override;
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     // A window closed while a tile is held never sends the release.
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     void stopMoving();
     CleverNumbers& m_pool;
 };
