@@ -5,6 +5,8 @@
 #include "areas/area_grid.h"
 #include "areas/unit_conversion.h"
 #include "arithmetic/add_subtract.h"
+#include "arithmetic/brackets.h"
+#include "arithmetic/clever_sum.h"
 #include "fractions/compare.h"
 #include "fractions/reduce_expand.h"
 #include "shared/difficulty.h"
@@ -34,8 +36,10 @@ void CreateForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form6 = new TForm6;
     Form7 = new TForm7;
     Form8 = new TForm8;
+    Form9 = new TForm9;
     Form11 = new TForm11;
     Form12 = new TForm12;
 }
@@ -48,8 +52,10 @@ template <class T> static void destroy(T*& form) {
 void DestroyForms() {
     destroy(Form12);
     destroy(Form11);
+    destroy(Form9);
     destroy(Form8);
     destroy(Form7);
+    destroy(Form6);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

@@ -44,8 +44,9 @@ class StartupTest : public QObject {
             QCOMPARE(tableCell(c, 0), heads[c]);
         for (int r = 1; r <= 7; ++r) {
             QCOMPARE(tableCell(0, r), labels[r]);
+            // The clever-adding window poses and counts its first task while it is created.
             for (int c = 1; c <= 3; ++c)
-                QCOMPARE(tableCell(c, r), QStringLiteral("0"));
+                QCOMPARE(tableCell(c, r), QString::fromLatin1(c == 1 && r == 3 ? "1" : "0"));
             QCOMPARE(tableCell(4, r), QString());
             QCOMPARE(tableCell(5, r), QString());
         }

@@ -17,6 +17,7 @@ Program::~Program() {
 ScriptedRandom::ScriptedRandom(std::initializer_list<int> draws, const char* file, int line)
     : m_draws(draws), m_file(file), m_line(line) {
     setRandomSource([this](int n) {
+        m_ranges.push_back(n);
         if (m_draws.empty()) {
             QTest::qFail(qPrintable(QStringLiteral("Random(%1) drawn beyond the script").arg(n)), m_file,
                          m_line);

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 // Starts the program as main does and tears it down at the end of the scope.
 class Program {
@@ -34,9 +35,12 @@ class ScriptedRandom {
     // Adds further draws, for a second task within the same script.
     void add(std::initializer_list<int> draws);
     int remaining() const { return int(m_draws.size()); }
+    // The n of every Random(n) drawn so far, to check the range a task draws from.
+    const std::vector<int>& ranges() const { return m_ranges; }
 
   private:
     std::deque<int> m_draws;
+    std::vector<int> m_ranges;
     const char* m_file;
     int m_line;
 };

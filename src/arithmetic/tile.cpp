@@ -1,0 +1,57 @@
+#include "arithmetic/tile.h"
+
+#include "platform/rtl.h"
+
+TZahl::TZahl(QWidget* parent, CleverNumbers& pool) : TImage(parent, QString(), 0, 0, 55, 50), m_pool(pool) {}
+
+void TZahl::Bilden(int Nr, bool Neu) {
+    Wert = takeNumber(m_pool);
+    move(50 + 70 * Nr, 50);
+    if (Neu) {
+        setObjectName(QStringLiteral("ZAHLA%1").arg(Nr));
+        resize(55, 50);
+        setEnabled(true);
+        show();
+    }
+    Canvas& c = canvas();
+    // The canvas's own pen and brush: a black outline and white fill, which also wipes
+    // the old number.
+    c.Rectangle(0, 0, 55, 50);
+    c.Font.setPointSize(18);
+    c.TextOut(8, 10, IntToStr(Wert));
+    setAccessibleName(QStringLiteral("Zahl %1").arg(Wert));
+    refresh();
+}
+
+void TZahl::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    if (button == Qt::LeftButton) {
+        imove = true;
+        mausclpos = QPoint(x, y);
+        // The held tile lies above the others while it moves.
+        raise();
+        setCursor(Qt::DragMoveCursor);
+    }
+    TImage::MouseDown(button, shift, x, y);
+}
+
+void TZahl::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
+    if (!imove) return;
+    // Moving by the pointer's offset keeps the grabbed point under the pointer.
+    move(pos().x() + x - mausclpos.x(), pos().y() + y - mausclpos.y());
+    TImage::MouseMove(shift, x, y);
+}
+
+void TZahl::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    stopMoving();
+    TImage::MouseUp(button, shift, x, y);
+}
+
+void TZahl::hideEvent(QHideEvent* event) {
+    stopMoving();
+    TImage::hideEvent(event);
+}
+
+void TZahl::stopMoving() {
+    imove = false;
+    unsetCursor();
+}
