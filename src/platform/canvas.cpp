@@ -88,8 +88,11 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
 void Canvas::TextOut(int x, int y, const QString& text) {
     QPainter p(&m_image);
     setupPainter(p, false);
-    p.setFont(Font);
-    const QFontMetrics fm(Font);
+    // Glyph edges in pure font colour too, so a text's pixels say what was drawn.
+    QFont font = Font;
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+    const QFontMetrics fm(font);
     const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
     if (BrushStyle == bsSolid) p.fillRect(box, toQColor(BrushColor));
     p.setPen(toQColor(FontColor));
