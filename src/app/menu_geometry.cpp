@@ -11,7 +11,8 @@ void lineButtons(bool cuboidCheck, bool otherCheck) {
     Form10->Button4->show();
     Form10->Button5->setVisible(otherCheck);
     Form10->Panel1->hide();
-    for (QRadioButton* r : {Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3}) r->hide();
+    for (QRadioButton* r : {Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3})
+        r->hide();
 }
 
 // Reflection and angle tasks share the point and line radio buttons; only the angle
@@ -22,7 +23,8 @@ void radioButtons(bool anglePanel) {
     Form10->Button4->hide();
     if (!anglePanel) Form10->Panel1->hide();
     Form10->Button5->show();
-    for (QRadioButton* r : {Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3}) r->show();
+    for (QRadioButton* r : {Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3})
+        r->show();
     if (anglePanel) Form10->Panel1->show();
 }
 
@@ -55,8 +57,18 @@ void TForm1::MenuItem17Click() {
     Form10->ShowModal();
 }
 
-void TForm1::MenuItem9Click() { openTask(QStringLiteral("Achsenspiegelung"), false); }
-void TForm1::MenuItem10Click() { openTask(QStringLiteral("Punktspiegelung"), false); }
-void TForm1::MenuItem12Click() { openTask(QStringLiteral("Spiegelgerade suchen"), false); }
-void TForm1::MenuItem14Click() { openTask(QStringLiteral("Suche den Spiegelpunkt"), false); }
-void TForm1::MenuItem11Click() { openTask(QStringLiteral("Winkelarten"), true); }
+void TForm1::MenuItem9Click() {
+    openTask(QStringLiteral("Achsenspiegelung"), false);
+}
+void TForm1::MenuItem10Click() {
+    openTask(QStringLiteral("Punktspiegelung"), false);
+}
+void TForm1::MenuItem12Click() {
+    openTask(QStringLiteral("Spiegelgerade suchen"), false);
+}
+void TForm1::MenuItem14Click() {
+    openTask(QStringLiteral("Suche den Spiegelpunkt"), false);
+}
+void TForm1::MenuItem11Click() {
+    openTask(QStringLiteral("Winkelarten"), true);
+}

@@ -9,7 +9,8 @@
 namespace {
 const QString drawingHint = QStringLiteral(
     "Klicke mit der linken Maustaste auf den Punkt. Zum Zeichnen von Linien Linientyp anklicken.");
-const QString dragHint = QStringLiteral("Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt");
+const QString dragHint =
+    QStringLiteral("Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt");
 } // namespace
 
 TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 842, 687) {
@@ -30,7 +31,8 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     Shape1->hide();
 
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 0, 627, 75, 46);
-    Button6 = new TButton(this, QStringLiteral("Button6"), QStringLiteral("&Geodreieck an"), 75, 627, 138, 46);
+    Button6 =
+        new TButton(this, QStringLiteral("Button6"), QStringLiteral("&Geodreieck an"), 75, 627, 138, 46);
     FloatSpinEdit1 = new QDoubleSpinBox(this);
     FloatSpinEdit1->setObjectName(QStringLiteral("FloatSpinEdit1"));
     FloatSpinEdit1->setGeometry(213, 636, 57, 27);
@@ -39,18 +41,21 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     FloatSpinEdit1->setRange(-360, 360);
     FloatSpinEdit1->setValue(0);
     FloatSpinEdit1->setAccessibleName(QStringLiteral("Drehwinkel des Geodreiecks"));
-    Button3 = new TButton(this, QStringLiteral("Button3"), QStringLiteral("&Linie (durchgez.)"), 272, 628, 152, 46);
-    Button4 = new TButton(this, QStringLiteral("Button4"), QStringLiteral("Linie (&gestrichelt)"), 424, 627, 152, 46);
-    RadioButton1 = makeRadio(this, QStringLiteral("RadioButton1"), QStringLiteral("&Punkt"), 280, 640, 61, 22);
-    RadioButton2 =
-        makeRadio(this, QStringLiteral("RadioButton2"), QStringLiteral("Linie (durchgezogen)"), 384, 640, 160, 22);
-    RadioButton3 =
-        makeRadio(this, QStringLiteral("RadioButton3"), QStringLiteral("Linie (gestrichelt)"), 555, 640, 138, 22);
+    Button3 =
+        new TButton(this, QStringLiteral("Button3"), QStringLiteral("&Linie (durchgez.)"), 272, 628, 152, 46);
+    Button4 = new TButton(this, QStringLiteral("Button4"), QStringLiteral("Linie (&gestrichelt)"), 424, 627,
+                          152, 46);
+    RadioButton1 =
+        makeRadio(this, QStringLiteral("RadioButton1"), QStringLiteral("&Punkt"), 280, 640, 61, 22);
+    RadioButton2 = makeRadio(this, QStringLiteral("RadioButton2"), QStringLiteral("Linie (durchgezogen)"),
+                             384, 640, 160, 22);
+    RadioButton3 = makeRadio(this, QStringLiteral("RadioButton3"), QStringLiteral("Linie (gestrichelt)"), 555,
+                             640, 138, 22);
     RadioButton1->setChecked(true);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 576, 627, 117, 46);
     Button5 = new TButton(this, QStringLiteral("Button5"), QStringLiteral("&Prüfen"), 694, 576, 138, 46);
-    BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 694, 627,
-                          138, 46);
+    BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 694,
+                          627, 138, 46);
 
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button6),
                            static_cast<QPushButton*>(Button3), static_cast<QPushButton*>(Button4),
@@ -68,10 +73,11 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     Panel1->setPalette(face);
     const char* kinds[] = {"rechter Winkel", "gestreckter Winkel", "spitzer Winkel", "stumpfer Winkel",
                            "überstumpfer Winkel"};
-    QRadioButton** angleButtons[] = {&RadioButton4, &RadioButton5, &RadioButton6, &RadioButton7, &RadioButton8};
+    QRadioButton** angleButtons[] = {&RadioButton4, &RadioButton5, &RadioButton6, &RadioButton7,
+                                     &RadioButton8};
     for (int i = 0; i < 5; ++i) {
-        *angleButtons[i] = makeRadio(Panel1, QStringLiteral("RadioButton%1").arg(i + 4), QString::fromUtf8(kinds[i]),
-                                     24, 26 + 40 * i, 190, 26);
+        *angleButtons[i] = makeRadio(Panel1, QStringLiteral("RadioButton%1").arg(i + 4),
+                                     QString::fromUtf8(kinds[i]), 24, 26 + 40 * i, 190, 26);
         (*angleButtons[i])->installEventFilter(this);
     }
     RadioButton4->setChecked(true);
@@ -87,10 +93,12 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     connectHandler(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
     connectHandler(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
     connectHandler(Image1, &TImage::click, this, [this] { Image1Click(); });
-    connectHandler(Image1, &TImage::mouseDown, this,
-                   [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseDown(b, s, x, y); });
-    connectHandler(Image1, &TImage::mouseUp, this,
-                   [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseUp(b, s, x, y); });
+    connectHandler(
+        Image1, &TImage::mouseDown, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseDown(b, s, x, y); });
+    connectHandler(
+        Image1, &TImage::mouseUp, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseUp(b, s, x, y); });
 
     setActiveControl(Panel1);
     centreOnScreen(this);
@@ -117,7 +125,9 @@ void TForm10::clearBoard() {
     c.PenColor = clBlack;
 }
 
-void TForm10::label(QPoint p, const QString& name) { board().TextOut(p.x() - 3, p.y() - 8, QStringLiteral("x ") + name); }
+void TForm10::label(QPoint p, const QString& name) {
+    board().TextOut(p.x() - 3, p.y() - 8, QStringLiteral("x ") + name);
+}
 
 void TForm10::Raster(int MX, int MY, int LX, int LY) {
     Canvas& c = board();
@@ -136,15 +146,23 @@ void TForm10::Raster(int MX, int MY, int LX, int LY) {
     Punkt(MX - 395, MY + 232);
 }
 
-void TForm10::Button1Click() { Leeren(); }
+void TForm10::Button1Click() {
+    Leeren();
+}
 
-void TForm10::Button3Click() { pon = true; }
+void TForm10::Button3Click() {
+    pon = true;
+}
 
-void TForm10::Button4Click() { pgon = true; }
+void TForm10::Button4Click() {
+    pgon = true;
+}
 
 void TForm10::Image1Click() {}
 
-void TForm10::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) { pa[1] = QPoint(X, Y); }
+void TForm10::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    pa[1] = QPoint(X, Y);
+}
 
 void TForm10::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     pa[2] = QPoint(X, Y);

@@ -14,7 +14,7 @@
 
 class TForm10 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm10();
 
     TImage* Image1;
@@ -76,10 +76,10 @@ public:
     void RadioButton7MouseDown();
     void RadioButton8MouseDown();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Canvas& board() { return Image1->canvas(); }
     GeoTask task() const { return taskFromCaption(Caption()); }
     void clearBoard();

@@ -5,8 +5,12 @@
 #include <cmath>
 
 namespace {
-QChar letter(const QString& caption, int i) { return i < caption.size() ? caption[i] : QChar(); }
-int roundInt(double v) { return static_cast<int>(RoundHalfEven(v)); }
+QChar letter(const QString& caption, int i) {
+    return i < caption.size() ? caption[i] : QChar();
+}
+int roundInt(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
 } // namespace
 
 GeoTask taskFromCaption(const QString& caption) {
@@ -47,7 +51,9 @@ std::pair<QPoint, QPoint> mirrorLine(double w) {
     return {{c + 400, 300 - s}, {400 - c, s + 300}};
 }
 
-QPoint legEnd(double w, int r) { return {roundInt(r * std::cos(w)) + 300, 300 - roundInt(r * std::sin(w))}; }
+QPoint legEnd(double w, int r) {
+    return {roundInt(r * std::cos(w)) + 300, 300 - roundInt(r * std::sin(w))};
+}
 
 int angleDegrees(double w, double w1) {
     int alpha = roundInt((w1 - w) * 180 / M_PI);
@@ -57,11 +63,16 @@ int angleDegrees(double w, double w1) {
 
 bool angleAnswerRight(AngleKind answer, int alpha) {
     switch (answer) {
-    case AngleKind::Right: return alpha == 90;
-    case AngleKind::Straight: return alpha == 180;
-    case AngleKind::Acute: return alpha > 0 && alpha < 90;
-    case AngleKind::Obtuse: return alpha > 90 && alpha < 180;
-    case AngleKind::Reflex: return alpha > 180;
+    case AngleKind::Right:
+        return alpha == 90;
+    case AngleKind::Straight:
+        return alpha == 180;
+    case AngleKind::Acute:
+        return alpha > 0 && alpha < 90;
+    case AngleKind::Obtuse:
+        return alpha > 90 && alpha < 180;
+    case AngleKind::Reflex:
+        return alpha > 180;
     }
     return false;
 }

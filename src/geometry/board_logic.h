@@ -7,15 +7,15 @@
 #include <utility>
 
 enum class GeoTask {
-    None,          // design caption: the board is only cleared
-    AxisReflect,   // "Achsenspiegelung"
-    PointReflect,  // "Punktspiegelung"
-    FindAxis,      // "Spiegelgerade suchen"
-    FindCentre,    // "Suche den Spiegelpunkt"
-    AngleKinds,    // "Winkelarten"
-    ParallelPerp,  // "Geraden zeichnen"
-    Distance,      // "Abstand-Punkt Gerade"
-    Cuboid,        // "Räumliches Zeichnen"
+    None,         // design caption: the board is only cleared
+    AxisReflect,  // "Achsenspiegelung"
+    PointReflect, // "Punktspiegelung"
+    FindAxis,     // "Spiegelgerade suchen"
+    FindCentre,   // "Suche den Spiegelpunkt"
+    AngleKinds,   // "Winkelarten"
+    ParallelPerp, // "Geraden zeichnen"
+    Distance,     // "Abstand-Punkt Gerade"
+    Cuboid,       // "Räumliches Zeichnen"
 };
 
 // The board knows its task only from single letters of its caption, so the caption the

@@ -7,7 +7,9 @@
 
 namespace {
 const QString primed[] = {QStringLiteral("A`"), QStringLiteral("B`"), QStringLiteral("C`")};
-int roundInt(double v) { return static_cast<int>(RoundHalfEven(v)); }
+int roundInt(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
 } // namespace
 
 void TForm10::Leeren() {
@@ -46,7 +48,8 @@ void TForm10::Leeren() {
         if (t == GeoTask::ParallelPerp)
             Label1->setText(parallelPerpInstruction(A == 1));
         else
-            Label1->setText(QStringLiteral("Messe den Abstand von P zur Gerade und zeichne die Messtrecke ein"));
+            Label1->setText(
+                QStringLiteral("Messe den Abstand von P zur Gerade und zeichne die Messtrecke ein"));
     }
     if (isReflectionTask(t)) {
         B = Random(200) + 100;
@@ -160,9 +163,15 @@ void TForm10::Button5Click() {
         else
             Parallele();
         break;
-    case GeoTask::Distance: Abmessen(); break;
-    case GeoTask::AxisReflect: ASpiegeln(); break;
-    case GeoTask::PointReflect: PSpiegeln(true); break;
+    case GeoTask::Distance:
+        Abmessen();
+        break;
+    case GeoTask::AxisReflect:
+        ASpiegeln();
+        break;
+    case GeoTask::PointReflect:
+        PSpiegeln(true);
+        break;
     case GeoTask::FindCentre:
         PSpiegeln(true);
         c.FontColor = clBlack;
@@ -177,7 +186,8 @@ void TForm10::Button5Click() {
         break;
     case GeoTask::AngleKinds:
     case GeoTask::Cuboid:
-    case GeoTask::None: break;
+    case GeoTask::None:
+        break;
     }
     Image1->refresh();
 }
@@ -213,12 +223,23 @@ void TForm10::Button2Click() {
 }
 
 void TForm10::judgeAngle(AngleKind answer) {
-    Label2->setText(angleAnswerRight(answer, angleDegrees(w, w1)) ? QStringLiteral("Das Ergebnis ist richtig")
-                                                                  : QStringLiteral("Das Ergebnis ist falsch"));
+    Label2->setText(angleAnswerRight(answer, angleDegrees(w, w1))
+                        ? QStringLiteral("Das Ergebnis ist richtig")
+                        : QStringLiteral("Das Ergebnis ist falsch"));
 }
 
-void TForm10::RadioButton4MouseDown() { judgeAngle(AngleKind::Right); }
-void TForm10::RadioButton5MouseDown() { judgeAngle(AngleKind::Straight); }
-void TForm10::RadioButton6MouseDown() { judgeAngle(AngleKind::Acute); }
-void TForm10::RadioButton7MouseDown() { judgeAngle(AngleKind::Obtuse); }
-void TForm10::RadioButton8MouseDown() { judgeAngle(AngleKind::Reflex); }
+void TForm10::RadioButton4MouseDown() {
+    judgeAngle(AngleKind::Right);
+}
+void TForm10::RadioButton5MouseDown() {
+    judgeAngle(AngleKind::Straight);
+}
+void TForm10::RadioButton6MouseDown() {
+    judgeAngle(AngleKind::Acute);
+}
+void TForm10::RadioButton7MouseDown() {
+    judgeAngle(AngleKind::Obtuse);
+}
+void TForm10::RadioButton8MouseDown() {
+    judgeAngle(AngleKind::Reflex);
+}
