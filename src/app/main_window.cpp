@@ -96,12 +96,19 @@ void TForm1::buildMenu() {
         }
         action->setObjectName(name);
         action->setVisible(it.visible);
-        if (it.handler) connectHandler(action, &QAction::triggered, this, [this, h = it.handler] { (this->*h)(); });
+        if (it.handler)
+            connectHandler(action, &QAction::triggered, this, [this, h = it.handler] { (this->*h)(); });
     }
 }
 
-void TForm1::schwierigkeitsgradClick() { Form2->ShowModal(); }
+void TForm1::schwierigkeitsgradClick() {
+    Form2->ShowModal();
+}
 
-void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
+void TForm1::GesamtauswertungClick() {
+    Form4->ShowModal();
+}
 
-void TForm1::FehlerlisteClick() { Form5->ShowModal(); }
+void TForm1::FehlerlisteClick() {
+    Form5->ShowModal();
+}

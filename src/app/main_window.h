@@ -7,7 +7,7 @@ class QAction;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     TForm1();
 
     // Menu handlers, named after their items; each window's commands live beside the
@@ -48,6 +48,6 @@ public:
     void MenuItem14Click();
     void MenuItem11Click();
 
-private:
+  private:
     void buildMenu();
 };

@@ -11,9 +11,15 @@ static void openAddSubtract(const QString& caption, const QString& op) {
     Form3->ShowModal();
 }
 
-void TForm1::addieren1Click() { openAddSubtract(QStringLiteral("Addieren"), QStringLiteral("+")); }
-void TForm1::subtrahieren1Click() { openAddSubtract(QStringLiteral("Subtrahieren"), QStringLiteral("-")); }
-void TForm1::gemischt1Click() { openAddSubtract(QStringLiteral("Addieren und Subtrahieren"), QString()); }
+void TForm1::addieren1Click() {
+    openAddSubtract(QStringLiteral("Addieren"), QStringLiteral("+"));
+}
+void TForm1::subtrahieren1Click() {
+    openAddSubtract(QStringLiteral("Subtrahieren"), QStringLiteral("-"));
+}
+void TForm1::gemischt1Click() {
+    openAddSubtract(QStringLiteral("Addieren und Subtrahieren"), QString());
+}
 void TForm1::addieren2Click() {
     openAddSubtract(QStringLiteral("Addieren mit negativen Zahlen"), QStringLiteral("+"));
 }

@@ -32,8 +32,8 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 8, 242, 90, 38);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 151, 243, 90, 38);
-    BitBtn1 = new TBitBtn(this, TBitBtn::bkCancel, QStringLiteral("BitBtn1"), QStringLiteral("Abbrechen"), 480, 236,
-                          135, 46);
+    BitBtn1 = new TBitBtn(this, TBitBtn::bkCancel, QStringLiteral("BitBtn1"), QStringLiteral("Abbrechen"),
+                          480, 236, 135, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
         b->setFont(sans);
@@ -45,7 +45,8 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
 }
 
 void TForm3::Leeren() {
-    for (QLabel* l : {vz1, vz2, z1, z2, rz, kl, ergebnis}) l->clear();
+    for (QLabel* l : {vz1, vz2, z1, z2, rz, kl, ergebnis})
+        l->clear();
     Edit1->clear();
     Button1->show();
     Button2->hide();

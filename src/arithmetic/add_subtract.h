@@ -7,7 +7,7 @@
 
 class TForm3 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm3();
 
     QLabel* vz1;
@@ -27,6 +27,6 @@ public:
     void Button1Click();
     void Button2Click();
 
-private:
+  private:
     AddSubTask shownTask() const;
 };

@@ -67,7 +67,8 @@ AddSubVerdict judgeAddSub(const AddSubTask& task, const QString& answer) {
     const double given = ValReal(Komma(answer));
     v.right = std::fabs(v.expected - given) < 0.00001;
     if (!v.right)
-        v.errorLine = task.vz1 + task.z1 + task.rz + task.vz2 + task.z2 + task.kl + QStringLiteral("  Falsch: ") +
-                      answer + QStringLiteral("   Richtig: ") + FloatToStr(v.expected);
+        v.errorLine = task.vz1 + task.z1 + task.rz + task.vz2 + task.z2 + task.kl +
+                      QStringLiteral("  Falsch: ") + answer + QStringLiteral("   Richtig: ") +
+                      FloatToStr(v.expected);
     return v;
 }

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdint>
 
-QColor toQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor toQColor(TColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
-TColor fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+TColor fromQColor(const QColor& c) {
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 Canvas::Canvas(int width, int height) : m_image(width, height, QImage::Format_RGB32) {
     m_image.fill(Qt::white);
@@ -48,7 +52,9 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
-void Canvas::MoveTo(int x, int y) { m_penPos = QPoint(x, y); }
+void Canvas::MoveTo(int x, int y) {
+    m_penPos = QPoint(x, y);
+}
 
 namespace {
 // Pixels from one point towards another, the first included and the last left out, as
@@ -122,7 +128,8 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
     const double a0 = std::atan2(c.y() - sy, sx - c.x()) * 180.0 / M_PI;
     const double a1 = std::atan2(c.y() - ey, ex - c.x()) * 180.0 / M_PI;
     double span = a1 - a0;
-    while (span <= 0) span += 360.0;
+    while (span <= 0)
+        span += 360.0;
     QPainter p(&m_image);
     setupPainter(p, false);
     p.drawArc(box, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
@@ -143,9 +150,13 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     m_penPos = QPoint(x + box.width(), y);
 }
 
-int Canvas::TextWidth(const QString& text) const { return QFontMetrics(Font).horizontalAdvance(text); }
+int Canvas::TextWidth(const QString& text) const {
+    return QFontMetrics(Font).horizontalAdvance(text);
+}
 
-int Canvas::TextHeight(const QString& text) const { return QFontMetrics(Font).boundingRect(text).height(); }
+int Canvas::TextHeight(const QString& text) const {
+    return QFontMetrics(Font).boundingRect(text).height();
+}
 
 TColor Canvas::Pixel(int x, int y) const {
     if (!m_image.rect().contains(x, y)) return -1;

@@ -23,7 +23,7 @@ enum TPenStyle { psSolid, psDot };
 enum TBrushStyle { bsSolid, bsClear };
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int Width() const { return m_image.width(); }
@@ -58,7 +58,7 @@ public:
     const QImage& image() const { return m_image; }
     QImage& image() { return m_image; }
 
-private:
+  private:
     void setupPainter(class QPainter& p, bool withBrush) const;
     QImage m_image;
     QPoint m_penPos;

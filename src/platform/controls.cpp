@@ -29,7 +29,8 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, i
     return edit;
 }
 
-QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
+QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
+                        int h) {
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(name);
     radio->setGeometry(x, y, w, h);

@@ -17,12 +17,13 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
                   int h = 0);
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, int h,
                     const QString& accessibleName = {});
-QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
+                        int h);
 
 // A plain button; it never becomes the dialog's default by taking focus.
 class TButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     TButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 };
 
@@ -30,12 +31,13 @@ public:
 // that modal result (after any handler of its own ran).
 class TBitBtn : public TButton {
     Q_OBJECT
-public:
+  public:
     enum Kind { bkOK, bkCancel, bkClose, bkAbort };
     enum Result { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrClose = 11 };
-    TBitBtn(QDialog* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w, int h);
+    TBitBtn(QDialog* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w,
+            int h);
     Kind kind() const { return m_kind; }
 
-private:
+  private:
     Kind m_kind;
 };

@@ -10,7 +10,9 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     setModal(true);
 }
 
-int TForm::ShowModal() { return exec(); }
+int TForm::ShowModal() {
+    return exec();
+}
 
 void TForm::done(int result) {
     FormClose();

@@ -7,7 +7,7 @@
 
 class TForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm(const QString& name, const QString& caption, int clientWidth, int clientHeight);
 
     QString Caption() const { return windowTitle(); }
@@ -16,13 +16,13 @@ public:
 
     void done(int result) override;
 
-protected:
+  protected:
     // Runs on every way of closing: a closing button, Esc, the close box.
     virtual void FormClose() {}
     void showEvent(QShowEvent* event) override;
     void setActiveControl(QWidget* control) { m_activeControl = control; }
 
-private:
+  private:
     QPointer<QWidget> m_activeControl;
     bool m_shownOnce = false;
 };

@@ -12,7 +12,9 @@ ErrorReporter& reporter() {
 }
 } // namespace
 
-void setErrorReporter(ErrorReporter r) { reporter() = std::move(r); }
+void setErrorReporter(ErrorReporter r) {
+    reporter() = std::move(r);
+}
 
 void reportError(const QString& message) {
     if (reporter()) {

@@ -20,14 +20,13 @@ void guarded(const std::function<void()>& f);
 // Connects a signal to a handler that runs inside guarded().
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection connectHandler(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context,
-                            [handler = std::move(handler)](auto&&... args) {
-                                guarded([&] {
-                                    // Handlers may ignore the signal's arguments (clicked(bool)).
-                                    if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                                        handler(std::forward<decltype(args)>(args)...);
-                                    else
-                                        handler();
-                                });
-                            });
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
+        guarded([&] {
+            // Handlers may ignore the signal's arguments (clicked(bool)).
+            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        });
+    });
 }

@@ -27,7 +27,9 @@ void TImage::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int 
     emit mouseDown(button, shift, x, y);
 }
 
-void TImage::MouseMove(Qt::KeyboardModifiers shift, int x, int y) { emit mouseMove(shift, x, y); }
+void TImage::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
+    emit mouseMove(shift, x, y);
+}
 
 void TImage::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     emit mouseUp(button, shift, x, y);

@@ -8,7 +8,7 @@
 
 class TImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     TImage(QWidget* parent, const QString& name, int x, int y, int w, int h);
 
     Canvas& canvas() { return m_canvas; }
@@ -16,13 +16,13 @@ public:
     // Repaint after drawing on the canvas.
     void refresh() { update(); }
 
-signals:
+  signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void click();
 
-protected:
+  protected:
     // The platform's own handling: report the event. Subclasses override and call these.
     virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     virtual void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -34,7 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     Canvas m_canvas;
     bool m_pressedInside = false;
 };

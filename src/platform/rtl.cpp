@@ -34,15 +34,20 @@ void Randomize() {
     generator().seed(static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-void setRandomSource(RandomSource s) { source() = std::move(s); }
+void setRandomSource(RandomSource s) {
+    source() = std::move(s);
+}
 
-QString IntToStr(int64_t value) { return QString::number(value); }
+QString IntToStr(int64_t value) {
+    return QString::number(value);
+}
 
 namespace {
 bool readInt(const QString& text, int& out) {
     int i = 0;
     const int n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
     bool negative = false;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
         negative = text[i] == QLatin1Char('-');
@@ -79,21 +84,25 @@ double ValReal(const QString& text, bool* ok) {
     const QByteArray bytes = text.toUtf8();
     const char* s = bytes.constData();
     const char* p = s;
-    while (*p == ' ' || *p == '\t') ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
     const char* start = p;
     if (*p == '+' || *p == '-') ++p;
     int digits = 0;
-    while (*p >= '0' && *p <= '9') ++p, ++digits;
+    while (*p >= '0' && *p <= '9')
+        ++p, ++digits;
     if (*p == '.') {
         ++p;
-        while (*p >= '0' && *p <= '9') ++p, ++digits;
+        while (*p >= '0' && *p <= '9')
+            ++p, ++digits;
     }
     if (digits == 0) return 0;
     if (*p == 'e' || *p == 'E') {
         ++p;
         if (*p == '+' || *p == '-') ++p;
         int expDigits = 0;
-        while (*p >= '0' && *p <= '9') ++p, ++expDigits;
+        while (*p >= '0' && *p <= '9')
+            ++p, ++expDigits;
         if (expDigits == 0) return 0;
     }
     if (*p != '\0') return 0;
@@ -119,7 +128,8 @@ QString FloatToStr(double value, QChar decimalSeparator) {
     const bool negative = digits.startsWith(QLatin1Char('-'));
     if (negative) digits.remove(0, 1);
     digits.remove(QLatin1Char('.'));
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
 
     QString out;
     if (exponent >= 15 || exponent < -5) {
@@ -141,7 +151,9 @@ QChar LocaleDecimalSeparator() {
     return point.isEmpty() ? QLatin1Char('.') : point.at(0);
 }
 
-int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
+int64_t RoundHalfEven(double value) {
+    return static_cast<int64_t>(std::nearbyint(value));
+}
 
 QString FixedWidth(double value, int width) {
     return QString::number(RoundHalfEven(value)).rightJustified(width, QLatin1Char(' '));

@@ -9,11 +9,11 @@
 
 // Raised by StrToInt; the handler boundary shows its message in a message box.
 class ConvertError : public std::runtime_error {
-public:
+  public:
     explicit ConvertError(const QString& message);
     QString message() const { return m_message; }
 
-private:
+  private:
     QString m_message;
 };
 

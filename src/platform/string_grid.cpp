@@ -66,12 +66,14 @@ void TStringGrid::SetEditable(bool editable) {
 
 void TStringGrid::SetDefaultColWidth(int width) {
     horizontalHeader()->setDefaultSectionSize(width);
-    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, width);
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, width);
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {
     verticalHeader()->setDefaultSectionSize(height);
-    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, height);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, height);
 }
 
 void TStringGrid::styleCell(int col, int row) {

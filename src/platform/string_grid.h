@@ -6,7 +6,7 @@
 
 class TStringGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     TStringGrid(QWidget* parent, const QString& name, int x, int y, int w, int h, int cols, int rows);
 
     QString Cells(int col, int row) const;
@@ -27,7 +27,7 @@ public:
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
 
-private:
+  private:
     bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
     void styleCell(int col, int row);
     void styleAll();

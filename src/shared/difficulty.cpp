@@ -4,15 +4,21 @@
 
 TForm2::TForm2() : TForm(QStringLiteral("Form2"), QStringLiteral("Schwierigkeitsgrad"), 400, 300) {
     move(295, 224);
-    RadioButton1 = makeRadio(this, QStringLiteral("RadioButton1"), QStringLiteral("Zahlen bis 20"), 137, 32, 112, 22);
-    RadioButton2 = makeRadio(this, QStringLiteral("RadioButton2"), QStringLiteral("Zahlen bis 50"), 137, 64, 112, 22);
-    RadioButton3 = makeRadio(this, QStringLiteral("RadioButton3"), QStringLiteral("Zahlen bis 100"), 137, 96, 120, 22);
-    RadioButton4 = makeRadio(this, QStringLiteral("RadioButton4"), QStringLiteral("Zahlen bis 500"), 137, 128, 120, 22);
-    RadioButton5 = makeRadio(this, QStringLiteral("RadioButton5"), QStringLiteral("Zahlen bis 1000"), 137, 160, 128, 22);
-    BitBtn1 = new TBitBtn(this, TBitBtn::bkOK, QStringLiteral("BitBtn1"), QStringLiteral("&Ok"), 128, 227, 75, 30);
+    RadioButton1 =
+        makeRadio(this, QStringLiteral("RadioButton1"), QStringLiteral("Zahlen bis 20"), 137, 32, 112, 22);
+    RadioButton2 =
+        makeRadio(this, QStringLiteral("RadioButton2"), QStringLiteral("Zahlen bis 50"), 137, 64, 112, 22);
+    RadioButton3 =
+        makeRadio(this, QStringLiteral("RadioButton3"), QStringLiteral("Zahlen bis 100"), 137, 96, 120, 22);
+    RadioButton4 =
+        makeRadio(this, QStringLiteral("RadioButton4"), QStringLiteral("Zahlen bis 500"), 137, 128, 120, 22);
+    RadioButton5 =
+        makeRadio(this, QStringLiteral("RadioButton5"), QStringLiteral("Zahlen bis 1000"), 137, 160, 128, 22);
+    BitBtn1 =
+        new TBitBtn(this, TBitBtn::bkOK, QStringLiteral("BitBtn1"), QStringLiteral("&Ok"), 128, 227, 75, 30);
     BitBtn1->setDefault(true);
-    BitBtn2 = new TBitBtn(this, TBitBtn::bkCancel, QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"), 232, 227,
-                          123, 30);
+    BitBtn2 = new TBitBtn(this, TBitBtn::bkCancel, QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"),
+                          232, 227, 123, 30);
     connectHandler(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     setActiveControl(RadioButton1);
     FormCreate();
@@ -24,8 +30,11 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::BitBtn1Click() {
-    const std::pair<QRadioButton*, int> levels[] = {
-        {RadioButton1, 20}, {RadioButton2, 50}, {RadioButton3, 100}, {RadioButton4, 500}, {RadioButton5, 1000}};
+    const std::pair<QRadioButton*, int> levels[] = {{RadioButton1, 20},
+                                                    {RadioButton2, 50},
+                                                    {RadioButton3, 100},
+                                                    {RadioButton4, 500},
+                                                    {RadioButton5, 1000}};
     for (const auto& [button, level] : levels)
         if (button->isChecked()) Schw = level;
 }

@@ -6,7 +6,7 @@
 
 class TForm2 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm2();
 
     int Schw = 0;

@@ -9,8 +9,10 @@ TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"),
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setAccessibleName(QStringLiteral("Fehlerliste"));
-    BitBtn2 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn2"), QStringLiteral("&Schließen"), 531, 440,
-                          125, 30);
+    BitBtn2 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn2"), QStringLiteral("&Schließen"),
+                          531, 440, 125, 30);
 }
 
-void TForm5::AddLine(const QString& line) { Memo1->appendPlainText(line); }
+void TForm5::AddLine(const QString& line) {
+    Memo1->appendPlainText(line);
+}

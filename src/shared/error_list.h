@@ -9,7 +9,7 @@
 
 class TForm5 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm5();
 
     QPlainTextEdit* Memo1;

@@ -8,13 +8,20 @@
 
 class TForm4 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm4();
 
     // Columns of the counters and rows of the exercises.
     enum Column { Gesamt = 1, Richtig = 2, Falsch = 3 };
-    enum Row { Addieren = 1, Subtrahieren = 2, GeschicktR = 3, Flaechen = 4, Umrechnungen = 5, Kuerzen = 6,
-               Erweitern = 7 };
+    enum Row {
+        Addieren = 1,
+        Subtrahieren = 2,
+        GeschicktR = 3,
+        Flaechen = 4,
+        Umrechnungen = 5,
+        Kuerzen = 6,
+        Erweitern = 7
+    };
 
     TStringGrid* ausw;
     TBitBtn* BitBtn1;

@@ -14,7 +14,7 @@
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void mainWindow() {
         Program program;
         QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
@@ -24,7 +24,8 @@ private slots:
         QVERIFY(qAbs(Form1->geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(!QApplication::windowIcon().isNull());
         const QList<QWidget*> forms = {Form2, Form3, Form4, Form5};
-        for (int i = 0; i < forms.size(); ++i) QCOMPARE(forms[i]->objectName(), QStringLiteral("Form%1").arg(i + 2));
+        for (int i = 0; i < forms.size(); ++i)
+            QCOMPARE(forms[i]->objectName(), QStringLiteral("Form%1").arg(i + 2));
     }
 
     void recordsAfterStart() {
@@ -32,13 +33,16 @@ private slots:
         QCOMPARE(Form2->Schw, 50);
         QVERIFY(Form2->RadioButton2->isChecked());
         QVERIFY(errorLines().isEmpty());
-        const QStringList labels = {"", "Addieren", "Subtrahieren", "Geschickt R.", "Flächenberechnungen",
-                                    "Umrechnungen", "Kürzen", "Erweitern"};
+        const QStringList labels = {
+            "",       "Addieren", "Subtrahieren", "Geschickt R.", "Flächenberechnungen", "Umrechnungen",
+            "Kürzen", "Erweitern"};
         const QStringList heads = {"", "Gesamt", "Richtig", "Falsch", "Zeit", "Zeit/Aufg."};
-        for (int c = 0; c < 6; ++c) QCOMPARE(tableCell(c, 0), heads[c]);
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(tableCell(c, 0), heads[c]);
         for (int r = 1; r <= 7; ++r) {
             QCOMPARE(tableCell(0, r), labels[r]);
-            for (int c = 1; c <= 3; ++c) QCOMPARE(tableCell(c, r), QStringLiteral("0"));
+            for (int c = 1; c <= 3; ++c)
+                QCOMPARE(tableCell(c, r), QStringLiteral("0"));
             QCOMPARE(tableCell(4, r), QString());
             QCOMPARE(tableCell(5, r), QString());
         }
@@ -108,9 +112,8 @@ private slots:
         QFETCH(bool, visible);
         Program program;
         // Every item stands in its parent's menu in the listed order, with its caption.
-        const QList<QAction*> siblings = parent.isEmpty()
-                                             ? Form1->menuBar()->actions()
-                                             : Form1->findChild<QMenu*>(parent)->actions();
+        const QList<QAction*> siblings =
+            parent.isEmpty() ? Form1->menuBar()->actions() : Form1->findChild<QMenu*>(parent)->actions();
         QAction* item = nullptr;
         for (QAction* a : siblings)
             if (a->objectName() == name) item = a;

@@ -19,7 +19,7 @@ void typeAnswer(const QString& answer) {
 
 class AddSubtractTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void modesPoseTheirTasks_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("caption");
@@ -27,21 +27,30 @@ private slots:
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QStringList>("task");
         QTest::addColumn<int>("row");
-        QTest::newRow("add") << "addieren1" << "Addieren" << "+" << QList<int>{12, 37}
-                             << QStringList{"", "  12", "+", "", "  37", ""} << 1;
-        QTest::newRow("subtract") << "subtrahieren1" << "Subtrahieren" << "-" << QList<int>{12, 37}
-                                  << QStringList{"", "  12", "-", "", "  37", ""} << 2;
-        QTest::newRow("mixed") << "gemischt1" << "Addieren und Subtrahieren" << "" << QList<int>{3, 49, 1}
-                               << QStringList{"", "   3", "-", "", "  49", ""} << 2;
-        QTest::newRow("negative add") << "addieren2" << "Addieren mit negativen Zahlen" << "+"
-                                      << QList<int>{1, 1, 17, 23}
-                                      << QStringList{"-", "  17", "+", "( -", "  23", ")"} << 1;
+        QTest::newRow("add") << "addieren1"
+                             << "Addieren"
+                             << "+" << QList<int>{12, 37} << QStringList{"", "  12", "+", "", "  37", ""}
+                             << 1;
+        QTest::newRow("subtract") << "subtrahieren1"
+                                  << "Subtrahieren"
+                                  << "-" << QList<int>{12, 37} << QStringList{"", "  12", "-", "", "  37", ""}
+                                  << 2;
+        QTest::newRow("mixed") << "gemischt1"
+                               << "Addieren und Subtrahieren"
+                               << "" << QList<int>{3, 49, 1} << QStringList{"", "   3", "-", "", "  49", ""}
+                               << 2;
+        QTest::newRow("negative add")
+            << "addieren2"
+            << "Addieren mit negativen Zahlen"
+            << "+" << QList<int>{1, 1, 17, 23} << QStringList{"-", "  17", "+", "( -", "  23", ")"} << 1;
         QTest::newRow("negative subtract, negative zero")
-            << "subtrahieren2" << "Subtrahieren mit negativen Zahlen" << "-" << QList<int>{0, 1, 5, 0}
-            << QStringList{"", "   5", "-", "( -", "   0", ")"} << 2;
-        QTest::newRow("negative mixed") << "gemischt2" << "Addieren und Subtrahieren mit negativen Zahlen" << ""
-                                        << QList<int>{1, 0, 0, 4, 0}
-                                        << QStringList{"-", "   0", "+", "", "   4", ""} << 1;
+            << "subtrahieren2"
+            << "Subtrahieren mit negativen Zahlen"
+            << "-" << QList<int>{0, 1, 5, 0} << QStringList{"", "   5", "-", "( -", "   0", ")"} << 2;
+        QTest::newRow("negative mixed")
+            << "gemischt2"
+            << "Addieren und Subtrahieren mit negativen Zahlen"
+            << "" << QList<int>{1, 0, 0, 4, 0} << QStringList{"-", "   0", "+", "", "   4", ""} << 1;
     }
     void modesPoseTheirTasks() {
         QFETCH(QString, menu);
@@ -52,7 +61,8 @@ private slots:
         QFETCH(int, row);
         Program program;
         ScriptedRandom script{};
-        for (int d : draws) script.add({d});
+        for (int d : draws)
+            script.add({d});
         withModal(menu.toLatin1().constData(), [&](QWidget* w) {
             QCOMPARE(w->windowTitle(), caption);
             QCOMPARE(Form3->rz->text(), operatorBefore);
@@ -85,15 +95,16 @@ private slots:
             QTest::mouseClick(Form3->Button1, Qt::LeftButton);
             typeAnswer(answer);
             QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-            QCOMPARE(Form3->ergebnis->text(),
-                     right ? QStringLiteral("Das Ergebnis ist richtig") : QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(Form3->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
+                                                    : QStringLiteral("Das Ergebnis ist falsch"));
             QVERIFY(Form3->Button1->isVisible());
             QVERIFY(!Form3->Button2->isVisible());
         });
         QCOMPARE(tableCell(2, 1), right ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(tableCell(3, 1), right ? QStringLiteral("0") : QStringLiteral("1"));
-        QCOMPARE(errorLines(), right ? QStringList()
-                                     : QStringList{QStringLiteral("  10+   7  Falsch: %1   Richtig: 17").arg(answer)});
+        QCOMPARE(errorLines(),
+                 right ? QStringList()
+                       : QStringList{QStringLiteral("  10+   7  Falsch: %1   Richtig: 17").arg(answer)});
     }
 
     void errorLinesAsWritten_data() {
@@ -119,7 +130,8 @@ private slots:
         QFETCH(int, row);
         Program program;
         ScriptedRandom script{};
-        for (int d : draws) script.add({d});
+        for (int d : draws)
+            script.add({d});
         withModal(menu.toLatin1().constData(), [&](QWidget*) {
             QTest::mouseClick(Form3->Button1, Qt::LeftButton);
             typeAnswer(answer);
@@ -162,7 +174,8 @@ private slots:
         });
         const QStringList expected[] = {{"1", "1", "0"}, {"1", "0", "1"}};
         for (int row = 1; row <= 2; ++row)
-            for (int col = 1; col <= 3; ++col) QCOMPARE(tableCell(col, row), expected[row - 1][col - 1]);
+            for (int col = 1; col <= 3; ++col)
+                QCOMPARE(tableCell(col, row), expected[row - 1][col - 1]);
         QCOMPARE(errorLines(), QStringList{QStringLiteral("   9-   2  Falsch: 11   Richtig: 7")});
     }
 

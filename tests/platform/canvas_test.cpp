@@ -8,7 +8,7 @@
 
 class CanvasTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void colourNumbersAreBlueGreenRed() {
         QCOMPARE(toQColor(clRed), QColor(255, 0, 0));
         QCOMPARE(toQColor(clBlue), QColor(0, 0, 255));
@@ -23,9 +23,9 @@ private slots:
         c.BrushColor = clGreen;
         c.Rectangle(5, 5, 15, 12);
         QCOMPARE(c.Pixel(5, 5), clBlack);
-        QCOMPARE(c.Pixel(14, 11), clBlack);  // last pixel inside the box
-        QCOMPARE(c.Pixel(15, 11), clWhite);  // right edge exclusive
-        QCOMPARE(c.Pixel(14, 12), clWhite);  // bottom edge exclusive
+        QCOMPARE(c.Pixel(14, 11), clBlack); // last pixel inside the box
+        QCOMPARE(c.Pixel(15, 11), clWhite); // right edge exclusive
+        QCOMPARE(c.Pixel(14, 12), clWhite); // bottom edge exclusive
         QCOMPARE(c.Pixel(10, 8), clGreen);
         c.BrushStyle = bsClear;
         c.Rectangle(20, 20, 30, 30);
@@ -52,12 +52,14 @@ private slots:
         c.PenStyle = psDot;
         c.Line(0, 5, 60, 5);
         int black = 0, white = 0;
-        for (int x = 0; x < 59; ++x) (c.Pixel(x, 5) == clBlack ? black : white)++;
+        for (int x = 0; x < 59; ++x)
+            (c.Pixel(x, 5) == clBlack ? black : white)++;
         QVERIFY(black > 10);
         QVERIFY(white > 10);
         c.PenStyle = psSolid;
         c.Line(0, 7, 60, 7);
-        for (int x = 0; x < 59; ++x) QCOMPARE(c.Pixel(x, 7), clBlack);
+        for (int x = 0; x < 59; ++x)
+            QCOMPARE(c.Pixel(x, 7), clBlack);
     }
 
     void polygonFilledWithBrush() {
@@ -78,7 +80,8 @@ private slots:
         QCOMPARE(c.Pixel(2, 2), clBlue);
         bool red = false;
         for (int x = 2; x < 30; ++x)
-            for (int y = 2; y < 20; ++y) red |= c.Pixel(x, y) == clRed;
+            for (int y = 2; y < 20; ++y)
+                red |= c.Pixel(x, y) == clRed;
         QVERIFY(red);
         c.BrushStyle = bsClear;
         c.TextOut(50, 2, QStringLiteral("x"));
@@ -95,9 +98,9 @@ private slots:
                     if (c.Pixel(x + dx, y + dy) == clBlack) return true;
             return false;
         };
-        QVERIFY(nearby(95, 25));   // upper right quarter drawn
-        QVERIFY(!nearby(95, 95));  // lower right quarter not
-        QVERIFY(!nearby(25, 25));  // upper left quarter not
+        QVERIFY(nearby(95, 25));  // upper right quarter drawn
+        QVERIFY(!nearby(95, 95)); // lower right quarter not
+        QVERIFY(!nearby(25, 25)); // upper left quarter not
     }
 
     void imageControlShowsCanvasAndReportsMouse() {

@@ -11,7 +11,7 @@
 
 class ControlsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void conversionErrorEndsOnlyTheHandler() {
         ErrorCapture errors;
         TForm form(QStringLiteral("FormX"), QStringLiteral("X"), 200, 100);
@@ -44,8 +44,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, result);
         TForm form(QStringLiteral("FormX"), QStringLiteral("X"), 200, 100);
-        auto* button = new TBitBtn(&form, TBitBtn::Kind(kind), QStringLiteral("BitBtn1"), QStringLiteral("x"), 0,
-                                   0, 80, 30);
+        auto* button = new TBitBtn(&form, TBitBtn::Kind(kind), QStringLiteral("BitBtn1"), QStringLiteral("x"),
+                                   0, 0, 80, 30);
         bool handlerRan = false;
         connectHandler(button, &QPushButton::clicked, &form, [&] { handlerRan = true; });
         QTimer::singleShot(0, [&] { QTest::mouseClick(button, Qt::LeftButton); });
@@ -66,7 +66,8 @@ private slots:
         QCOMPARE(presses, 0);
         QVERIFY(form.isVisible());
 
-        auto* ok = new TBitBtn(&form, TBitBtn::bkOK, QStringLiteral("BitBtn1"), QStringLiteral("&Ok"), 100, 0, 80, 30);
+        auto* ok = new TBitBtn(&form, TBitBtn::bkOK, QStringLiteral("BitBtn1"), QStringLiteral("&Ok"), 100, 0,
+                               80, 30);
         ok->setDefault(true);
         ok->show();
         QTest::keyClick(edit, Qt::Key_Return);
@@ -97,8 +98,8 @@ private slots:
         QCOMPARE(grid.Cells(1, 0), QStringLiteral("1"));
         QCOMPARE(grid.Cells(1, 3), QStringLiteral("7"));
         QCOMPARE(grid.Cells(2, 2), QString());
-        QVERIFY(!(grid.item(1, 2)->flags() & Qt::ItemIsEditable));   // row 1 is fixed
-        QVERIFY(grid.item(3, 1)->flags() & Qt::ItemIsEditable);      // row 3 is not
+        QVERIFY(!(grid.item(1, 2)->flags() & Qt::ItemIsEditable)); // row 1 is fixed
+        QVERIFY(grid.item(3, 1)->flags() & Qt::ItemIsEditable);    // row 3 is not
         grid.SetFixedRows(1);
         QVERIFY(grid.item(1, 2)->flags() & Qt::ItemIsEditable);
         // Cells outside the grid are never written.

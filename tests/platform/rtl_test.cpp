@@ -7,7 +7,7 @@
 
 class RtlTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void strToInt_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
@@ -103,8 +103,10 @@ private slots:
     }
 
     void rounding() {
-        const std::pair<double, int64_t> cases[] = {{4.5, 4}, {5.5, 6}, {-4.5, -4}, {2.4, 2}, {2.6, 3}, {-0.5, 0}};
-        for (auto [v, r] : cases) QCOMPARE(RoundHalfEven(v), r);
+        const std::pair<double, int64_t> cases[] = {{4.5, 4}, {5.5, 6}, {-4.5, -4},
+                                                    {2.4, 2}, {2.6, 3}, {-0.5, 0}};
+        for (auto [v, r] : cases)
+            QCOMPARE(RoundHalfEven(v), r);
     }
 
     void fixedWidth() {

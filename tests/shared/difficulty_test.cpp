@@ -5,7 +5,7 @@
 
 class DifficultyTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void okStoresCheckedLevel_data() {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("level");

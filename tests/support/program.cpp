@@ -1,20 +1,25 @@
 #include "support/program.h"
 
+#include "app/main_window.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
-#include "app/main_window.h"
 
 #include <QTimer>
 
-Program::Program() { CreateForms(); }
+Program::Program() {
+    CreateForms();
+}
 
-Program::~Program() { DestroyForms(); }
+Program::~Program() {
+    DestroyForms();
+}
 
 ScriptedRandom::ScriptedRandom(std::initializer_list<int> draws, const char* file, int line)
     : m_draws(draws), m_file(file), m_line(line) {
     setRandomSource([this](int n) {
         if (m_draws.empty()) {
-            QTest::qFail(qPrintable(QStringLiteral("Random(%1) drawn beyond the script").arg(n)), m_file, m_line);
+            QTest::qFail(qPrintable(QStringLiteral("Random(%1) drawn beyond the script").arg(n)), m_file,
+                         m_line);
             return 0;
         }
         const int v = m_draws.front();
@@ -26,23 +31,30 @@ ScriptedRandom::ScriptedRandom(std::initializer_list<int> draws, const char* fil
     });
 }
 
-void ScriptedRandom::add(std::initializer_list<int> draws) { m_draws.insert(m_draws.end(), draws); }
+void ScriptedRandom::add(std::initializer_list<int> draws) {
+    m_draws.insert(m_draws.end(), draws);
+}
 
 ScriptedRandom::~ScriptedRandom() {
     setRandomSource({});
     if (!m_draws.empty())
-        QTest::qFail(qPrintable(QStringLiteral("%1 scripted draws left over").arg(m_draws.size())), m_file, m_line);
+        QTest::qFail(qPrintable(QStringLiteral("%1 scripted draws left over").arg(m_draws.size())), m_file,
+                     m_line);
 }
 
 ErrorCapture::ErrorCapture() {
     setErrorReporter([this](const QString& m) { messages << m; });
 }
 
-ErrorCapture::~ErrorCapture() { setErrorReporter({}); }
+ErrorCapture::~ErrorCapture() {
+    setErrorReporter({});
+}
 
 QAction* menuItem(const char* name) {
     QAction* a = Form1 ? Form1->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
-    if (!a) QTest::qFail(qPrintable(QStringLiteral("menu item %1 not found").arg(QLatin1String(name))), __FILE__, __LINE__);
+    if (!a)
+        QTest::qFail(qPrintable(QStringLiteral("menu item %1 not found").arg(QLatin1String(name))), __FILE__,
+                     __LINE__);
     return a;
 }
 
@@ -67,7 +79,9 @@ void withModal(const char* menuName, const std::function<void(QWidget*)>& act) {
     }
 }
 
-QString tableCell(int col, int row) { return Form4->ausw->Cells(col, row); }
+QString tableCell(int col, int row) {
+    return Form4->ausw->Cells(col, row);
+}
 
 QStringList errorLines() {
     const QString text = Form5->Memo1->toPlainText();

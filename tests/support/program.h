@@ -17,7 +17,7 @@
 
 // Starts the program as main does and tears it down at the end of the scope.
 class Program {
-public:
+  public:
     Program();
     ~Program();
     Program(const Program&) = delete;
@@ -27,7 +27,7 @@ public:
 // After this, Random(n) returns exactly these values in order. The test fails if a
 // value is not below n, if more draws are taken, or if draws are left over.
 class ScriptedRandom {
-public:
+  public:
     ScriptedRandom(std::initializer_list<int> draws, const char* file = __builtin_FILE(),
                    int line = __builtin_LINE());
     ~ScriptedRandom();
@@ -35,7 +35,7 @@ public:
     void add(std::initializer_list<int> draws);
     int remaining() const { return int(m_draws.size()); }
 
-private:
+  private:
     std::deque<int> m_draws;
     const char* m_file;
     int m_line;
@@ -43,7 +43,7 @@ private:
 
 // Collects what the error boundary would show in a message box.
 class ErrorCapture {
-public:
+  public:
     ErrorCapture();
     ~ErrorCapture();
     QStringList messages;
@@ -59,7 +59,9 @@ void withModal(const char* menuName, const std::function<void(QWidget* window)>&
 // A control of a window by its name; fails the test when it is missing.
 template <class T> T* control(QWidget* window, const char* name) {
     T* c = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    if (!c) QTest::qFail(qPrintable(QStringLiteral("control %1 not found").arg(QLatin1String(name))), __FILE__, __LINE__);
+    if (!c)
+        QTest::qFail(qPrintable(QStringLiteral("control %1 not found").arg(QLatin1String(name))), __FILE__,
+                     __LINE__);
     return c;
 }
 
