@@ -9,6 +9,7 @@
 #include "arithmetic/clever_sum.h"
 #include "fractions/compare.h"
 #include "fractions/reduce_expand.h"
+#include "geometry/board.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
@@ -40,6 +41,7 @@ void CreateForms() {
     Form7 = new TForm7;
     Form8 = new TForm8;
     Form9 = new TForm9;
+    Form10 = new TForm10;
     Form11 = new TForm11;
     Form12 = new TForm12;
 }
@@ -52,6 +54,7 @@ template <class T> static void destroy(T*& form) {
 void DestroyForms() {
     destroy(Form12);
     destroy(Form11);
+    destroy(Form10);
     destroy(Form9);
     destroy(Form8);
     destroy(Form7);

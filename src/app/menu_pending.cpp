@@ -3,12 +3,3 @@
 
 void TForm1::MenuItem16Click() {}
 void TForm1::MenuItem3Click() {}
-
-void TForm1::RZeichnenClick() {}
-void TForm1::geradenClick() {}
-void TForm1::MenuItem17Click() {}
-void TForm1::MenuItem9Click() {}
-void TForm1::MenuItem10Click() {}
-void TForm1::MenuItem12Click() {}
-void TForm1::MenuItem14Click() {}
-void TForm1::MenuItem11Click() {}

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#include <cstdint>
 
 QColor toQColor(TColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -55,15 +56,47 @@ void Canvas::MoveTo(int x, int y) {
     m_penPos = QPoint(x, y);
 }
 
+namespace {
+// Pixels from one point towards another, the first included and the last left out, as
+// the platform draws lines: a polygon's corners are each the start of an edge, and the
+// same line drawn again covers exactly the same pixels. A dotted pen draws 3 on, 3 off.
+void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted) {
+    const int64_t dx = std::abs(int64_t(to.x()) - from.x()), dy = -std::abs(int64_t(to.y()) - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    int64_t err = dx + dy;
+    int64_t x = from.x(), y = from.y();
+    for (int64_t i = 0; x != to.x() || y != to.y(); ++i) {
+        if ((!dotted || i % 6 < 3) && x >= 0 && y >= 0 && x < image.width() && y < image.height())
+            image.setPixel(int(x), int(y), colour);
+        const int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// Beyond this a line is left to the painter, which clips it without walking every pixel.
+constexpr int maxPlottedLength = 1 << 16;
+} // namespace
+
 void Canvas::LineTo(int x, int y) {
     const QPoint from = m_penPos;
     const QPoint to(x, y);
     m_penPos = to;
     if (from == to) return;
-    QPainter p(&m_image);
-    setupPainter(p, false);
-    // A flat cap on a one-pixel pen leaves out the end point, as the platform does.
-    p.drawLine(from, to);
+    if (std::abs(int64_t(to.x()) - from.x()) > maxPlottedLength ||
+        std::abs(int64_t(to.y()) - from.y()) > maxPlottedLength) {
+        QPainter p(&m_image);
+        setupPainter(p, false);
+        p.drawLine(from, to);
+        return;
+    }
+    plotLine(m_image, from, to, toQColor(PenColor).rgb(), PenStyle == psDot);
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
@@ -73,9 +106,19 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
 
 void Canvas::Polygon(const std::vector<QPoint>& points) {
     if (points.empty()) return;
-    QPainter p(&m_image);
-    setupPainter(p, true);
-    p.drawPolygon(points.data(), static_cast<int>(points.size()));
+    if (BrushStyle == bsSolid) {
+        QPainter p(&m_image);
+        setupPainter(p, true);
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(points.data(), static_cast<int>(points.size()));
+    }
+    // The outline as closed lines, so every corner lies on it.
+    const QPoint penPos = m_penPos;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPoint& next = points[(i + 1) % points.size()];
+        Line(points[i].x(), points[i].y(), next.x(), next.y());
+    }
+    m_penPos = penPos;
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
@@ -95,8 +138,11 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
 void Canvas::TextOut(int x, int y, const QString& text) {
     QPainter p(&m_image);
     setupPainter(p, false);
-    p.setFont(Font);
-    const QFontMetrics fm(Font);
+    // Glyph edges in pure font colour too, so a text's pixels say what was drawn.
+    QFont font = Font;
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+    const QFontMetrics fm(font);
     const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
     if (BrushStyle == bsSolid) p.fillRect(box, toQColor(BrushColor));
     p.setPen(toQColor(FontColor));

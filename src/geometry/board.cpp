@@ -1,0 +1,232 @@
+#include "geometry/board.h"
+
+#include "platform/handler.h"
+#include "platform/rtl.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace {
+const QString drawingHint = QStringLiteral(
+    "Klicke mit der linken Maustaste auf den Punkt. Zum Zeichnen von Linien Linientyp anklicken.");
+const QString dragHint =
+    QStringLiteral("Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt");
+} // namespace
+
+TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 842, 687) {
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Image1 = new TImage(this, QStringLiteral("Image1"), 4, 8, 832, 555);
+    Image1->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
+    Label1->setFont(pixelFont(QStringLiteral("Arial"), 17));
+    Label1->setAccessibleName(QStringLiteral("Aufgabe"));
+    Label2 = makeLabel(this, QStringLiteral("Label2"), drawingHint, 12, 598, 502, 14);
+    Label2->setFont(pixelFont(QStringLiteral("Sans"), 10));
+    Label2->setAccessibleName(QStringLiteral("Hinweis und Ergebnis"));
+    Shape1 = new TShape(this, QStringLiteral("Shape1"), 147, 318, 20, 20, 9737471);
+    Shape1->hide();
+
+    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 0, 627, 75, 46);
+    Button6 =
+        new TButton(this, QStringLiteral("Button6"), QStringLiteral("&Geodreieck an"), 75, 627, 138, 46);
+    FloatSpinEdit1 = new QDoubleSpinBox(this);
+    FloatSpinEdit1->setObjectName(QStringLiteral("FloatSpinEdit1"));
+    FloatSpinEdit1->setGeometry(213, 636, 57, 27);
+    FloatSpinEdit1->setDecimals(0);
+    FloatSpinEdit1->setSingleStep(1);
+    FloatSpinEdit1->setRange(-360, 360);
+    FloatSpinEdit1->setValue(0);
+    FloatSpinEdit1->setAccessibleName(QStringLiteral("Drehwinkel des Geodreiecks"));
+    Button3 =
+        new TButton(this, QStringLiteral("Button3"), QStringLiteral("&Linie (durchgez.)"), 272, 628, 152, 46);
+    Button4 = new TButton(this, QStringLiteral("Button4"), QStringLiteral("Linie (&gestrichelt)"), 424, 627,
+                          152, 46);
+    RadioButton1 =
+        makeRadio(this, QStringLiteral("RadioButton1"), QStringLiteral("&Punkt"), 280, 640, 61, 22);
+    RadioButton2 = makeRadio(this, QStringLiteral("RadioButton2"), QStringLiteral("Linie (durchgezogen)"),
+                             384, 640, 160, 22);
+    RadioButton3 = makeRadio(this, QStringLiteral("RadioButton3"), QStringLiteral("Linie (gestrichelt)"), 555,
+                             640, 138, 22);
+    RadioButton1->setChecked(true);
+    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 576, 627, 117, 46);
+    Button5 = new TButton(this, QStringLiteral("Button5"), QStringLiteral("&Prüfen"), 694, 576, 138, 46);
+    BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 694,
+                          627, 138, 46);
+
+    for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button6),
+                           static_cast<QPushButton*>(Button3), static_cast<QPushButton*>(Button4),
+                           static_cast<QPushButton*>(Button2), static_cast<QPushButton*>(Button5),
+                           static_cast<QPushButton*>(BitBtn1)})
+        b->setFont(pixelFont(QStringLiteral("Sans"), 14));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(595, 328, 232, 232);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    QPalette face = Panel1->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    Panel1->setPalette(face);
+    const char* kinds[] = {"rechter Winkel", "gestreckter Winkel", "spitzer Winkel", "stumpfer Winkel",
+                           "überstumpfer Winkel"};
+    QRadioButton** angleButtons[] = {&RadioButton4, &RadioButton5, &RadioButton6, &RadioButton7,
+                                     &RadioButton8};
+    for (int i = 0; i < 5; ++i) {
+        *angleButtons[i] = makeRadio(Panel1, QStringLiteral("RadioButton%1").arg(i + 4),
+                                     QString::fromUtf8(kinds[i]), 24, 26 + 40 * i, 190, 26);
+        (*angleButtons[i])->installEventFilter(this);
+    }
+    RadioButton4->setChecked(true);
+    // Focus entering the panel lands on its first answer.
+    Panel1->setFocusProxy(RadioButton4);
+
+    connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connectHandler(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connectHandler(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connectHandler(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connectHandler(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connectHandler(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    connectHandler(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
+    connectHandler(Image1, &TImage::click, this, [this] { Image1Click(); });
+    connectHandler(
+        Image1, &TImage::mouseDown, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseDown(b, s, x, y); });
+    connectHandler(
+        Image1, &TImage::mouseUp, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseUp(b, s, x, y); });
+
+    setActiveControl(Panel1);
+    centreOnScreen(this);
+    FormCreate();
+}
+
+void TForm10::FormCreate() {
+    // Qt paints every widget double-buffered already.
+    Randomize();
+    Leeren();
+}
+
+void TForm10::clearBoard() {
+    pon = true;
+    pgon = false;
+    pson = false;
+    RadioButton1->setChecked(true);
+    Label2->setText(drawingHint);
+    Canvas& c = board();
+    c.PenColor = clWhite;
+    c.BrushColor = clWhite;
+    c.BrushStyle = bsSolid;
+    c.Rectangle(0, 0, Image1->width(), Image1->height());
+    c.PenColor = clBlack;
+}
+
+void TForm10::label(QPoint p, const QString& name) {
+    board().TextOut(p.x() - 3, p.y() - 8, QStringLiteral("x ") + name);
+}
+
+void TForm10::Raster(int MX, int MY, int LX, int LY) {
+    Canvas& c = board();
+    c.PenColor = clWhite;
+    c.BrushColor = clWhite;
+    c.Rectangle(0, 0, Image1->width(), Image1->height());
+    c.PenColor = clBlack;
+    for (int I = -13; I <= 13; ++I) {
+        c.Line(MX + 30 * I, MY - LY + 20, MX + 30 * I, MY + LY - 20);
+        if (std::abs(I) < 9) c.Line(MX - LX + 20, MY + 30 * I, MX + LX - 20, MY + 30 * I);
+    }
+    auto Punkt = [&c](int X, int Y) {
+        c.TextOut(X, Y, QStringLiteral("X"));
+        c.TextOut(X - 8, Y + 8, QStringLiteral("A"));
+    };
+    Punkt(MX - 395, MY + 232);
+}
+
+void TForm10::Button1Click() {
+    Leeren();
+}
+
+void TForm10::Button3Click() {
+    pon = true;
+}
+
+void TForm10::Button4Click() {
+    pgon = true;
+}
+
+void TForm10::Image1Click() {}
+
+void TForm10::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    pa[1] = QPoint(X, Y);
+}
+
+void TForm10::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    pa[2] = QPoint(X, Y);
+    Canvas& c = board();
+    // The brush is white from clearing: a mark gets a white box behind it.
+    c.BrushStyle = bsSolid;
+    const GeoTask t = task();
+    if (isLineButtonTask(t) && (pon || pgon)) {
+        c.PenColor = clGreen;
+        c.PenStyle = pgon ? psDot : psSolid;
+        c.Line(pa[1].x(), pa[1].y(), pa[2].x(), pa[2].y());
+        c.TextOut(pa[2].x() - 4, pa[2].y() - 8, QStringLiteral("X"));
+        c.PenStyle = psSolid;
+        c.PenColor = clBlack;
+    } else if (isReflectionTask(t)) {
+        c.PenColor = clGreen;
+        c.FontColor = clGreen;
+        if (RadioButton1->isChecked()) {
+            c.TextOut(pa[1].x() - 4, pa[1].y() - 8, QStringLiteral("X"));
+        } else {
+            if (RadioButton3->isChecked()) c.PenStyle = psDot;
+            if (RadioButton2->isChecked()) c.PenStyle = psSolid;
+            c.Line(pa[1].x(), pa[1].y(), pa[2].x(), pa[2].y());
+            c.PenStyle = psSolid;
+        }
+        c.PenColor = clBlack;
+        c.FontColor = clBlack;
+    }
+    // An armed line serves exactly one release, drawn or not.
+    pon = false;
+    pgon = false;
+    pson = false;
+    Image1->refresh();
+}
+
+void TForm10::RadioButton1Click() {
+    pon = true;
+    pgon = false;
+    pson = false;
+    Label2->setText(QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
+}
+
+void TForm10::RadioButton2Click() {
+    pgon = true;
+    pon = false;
+    pson = false;
+    Label2->setText(dragHint);
+}
+
+void TForm10::RadioButton3Click() {
+    pson = true;
+    pon = false;
+    pgon = false;
+    Label2->setText(dragHint);
+}
+
+bool TForm10::eventFilter(QObject* watched, QEvent* event) {
+    // The answer is judged on the press itself, with any button, also on the selected one.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == RadioButton4) guarded([this] { RadioButton4MouseDown(); });
+        if (watched == RadioButton5) guarded([this] { RadioButton5MouseDown(); });
+        if (watched == RadioButton6) guarded([this] { RadioButton6MouseDown(); });
+        if (watched == RadioButton7) guarded([this] { RadioButton7MouseDown(); });
+        if (watched == RadioButton8) guarded([this] { RadioButton8MouseDown(); });
+    }
+    return TForm::eventFilter(watched, event);
+}

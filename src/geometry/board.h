@@ -1,0 +1,89 @@
+#pragma once
+// The geometry drawing board: eight construction tasks told apart by the window's
+// caption, the pupil's points and lines drawn with the mouse, and the model solutions.
+
+#include "geometry/board_logic.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/image_control.h"
+#include "platform/shape.h"
+
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <cstdint>
+
+class TForm10 : public TForm {
+    Q_OBJECT
+  public:
+    TForm10();
+
+    TImage* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    TShape* Shape1;
+    TButton* Button1;
+    TButton* Button6;
+    QDoubleSpinBox* FloatSpinEdit1;
+    TButton* Button3;
+    TButton* Button4;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    TButton* Button2;
+    TButton* Button5;
+    TBitBtn* BitBtn1;
+    QFrame* Panel1;
+    QRadioButton* RadioButton4;
+    QRadioButton* RadioButton5;
+    QRadioButton* RadioButton6;
+    QRadioButton* RadioButton7;
+    QRadioButton* RadioButton8;
+
+    // The current task's random numbers; their meaning depends on the task.
+    uint16_t A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
+    bool smove = false; // the set-square marker is being dragged
+    bool pon = false;   // a solid line is armed for the next release
+    bool pgon = false;  // a dashed line is armed for the next release
+    bool pson = false;  // set by the dashed-line radio button, read nowhere
+    QPoint pa[3];       // [1] last press on the board, [2] last release ([0] unused)
+    QPoint pu[3];       // [1], [2] a line of the task: the mirror line or the angle's legs
+    QPoint mausclpos;   // where the marker was grabbed
+    double w = 0, w1 = 0;
+
+    void FormCreate();
+    void Leeren();
+    void Raster(int MX, int MY, int LX, int LY);
+    void ASpiegeln();
+    void PSpiegeln(bool connectingLines);
+    void Senkrechte();
+    void Parallele();
+    void Abmessen();
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Image1Click();
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4MouseDown();
+    void RadioButton5MouseDown();
+    void RadioButton6MouseDown();
+    void RadioButton7MouseDown();
+    void RadioButton8MouseDown();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Canvas& board() { return Image1->canvas(); }
+    GeoTask task() const { return taskFromCaption(Caption()); }
+    void clearBoard();
+    void judgeAngle(AngleKind answer);
+    // Board text "x A" style: the "x" centred on its point.
+    void label(QPoint p, const QString& name);
+};
