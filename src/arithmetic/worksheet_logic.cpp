@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-bool isDivisionCaption(const QString& caption) { return caption.startsWith(QLatin1Char('D')); }
+bool isDivisionCaption(const QString& caption) {
+    return caption.startsWith(QLatin1Char('D'));
+}
 
 SubtractionTask drawSubtraction() {
     SubtractionTask t;
@@ -43,10 +45,13 @@ int64_t resultRowValue(const QStringList& row4) {
 
 QString subtractionMessage(const QString& pieces, int64_t value, int64_t expected) {
     if (!pieces.isEmpty()) return pieces + QStringLiteral("von hinten.");
-    return value == expected ? QStringLiteral("Das Ergebnis ist richtig") : QStringLiteral("Das Ergebnis ist falsch");
+    return value == expected ? QStringLiteral("Das Ergebnis ist richtig")
+                             : QStringLiteral("Das Ergebnis ist falsch");
 }
 
-QString numberText(double value) { return FloatToStr(value, QLatin1Char('.')); }
+QString numberText(double value) {
+    return FloatToStr(value, QLatin1Char('.'));
+}
 
 double K(int value) {
     double x = value / 10.0;
@@ -78,8 +83,8 @@ QStringList numberCells(const QString& text) {
 }
 
 QStringList divisionTaskCells(const DivisionTask& task) {
-    return numberCells(numberText(task.Z1)) + QStringList{QStringLiteral(":")} + numberCells(numberText(task.DR)) +
-           QStringList{QStringLiteral("=")};
+    return numberCells(numberText(task.Z1)) + QStringList{QStringLiteral(":")} +
+           numberCells(numberText(task.DR)) + QStringList{QStringLiteral("=")};
 }
 
 int shiftCount(double divisor) {
@@ -92,7 +97,8 @@ namespace {
 // Cells first..last (inclusive) joined, "," read as ".".
 QString piece(const QStringList& row, int first, int last) {
     QString s;
-    for (int c = std::max(first, 0); c <= last && c < row.size(); ++c) s += row[c];
+    for (int c = std::max(first, 0); c <= last && c < row.size(); ++c)
+        s += row[c];
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     return s;
 }

@@ -15,8 +15,10 @@ namespace {
 // A row of cells; "" leaves a cell empty.
 QStringList cells(std::initializer_list<const char*> texts, int size = 16) {
     QStringList row;
-    for (const char* t : texts) row << QString::fromUtf8(t);
-    while (row.size() < size) row << QString();
+    for (const char* t : texts)
+        row << QString::fromUtf8(t);
+    while (row.size() < size)
+        row << QString();
     return row;
 }
 
@@ -37,7 +39,7 @@ struct RecordedDraws {
 
 class WorksheetLogicTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void subtractionDrawRepeatsUntilTheSubtrahendsFit() {
         // 9999 - 6331 - 6331 is negative: drawn again, all three numbers anew.
         RecordedDraws r({0, 3332, 3332, 5235, 457, 1568});
@@ -54,17 +56,18 @@ private slots:
         QTest::addColumn<QStringList>("row4");
         QTest::addColumn<QString>("message");
         QTest::newRow("right") << 7211LL << cells({"", "", "7", "2", "1", "1"}) << "Das Ergebnis ist richtig";
-        QTest::newRow("first and third wrong")
-            << 7211LL << cells({"", "", "7", "3", "1", "2"}) << "Fehler 1. Ziffer Fehler 3. Ziffer von hinten.";
-        QTest::newRow("all missing") << 7211LL << cells({})
-                                     << "Fehler 1. Ziffer Fehler 2. Ziffer Fehler 3. Ziffer Fehler 4. Ziffer von hinten.";
+        QTest::newRow("first and third wrong") << 7211LL << cells({"", "", "7", "3", "1", "2"})
+                                               << "Fehler 1. Ziffer Fehler 3. Ziffer von hinten.";
+        QTest::newRow("all missing")
+            << 7211LL << cells({})
+            << "Fehler 1. Ziffer Fehler 2. Ziffer Fehler 3. Ziffer Fehler 4. Ziffer von hinten.";
         QTest::newRow("one digit") << 7LL << cells({"", "", "", "", "", "7"}) << "Das Ergebnis ist richtig";
         QTest::newRow("leading zeros read as zero")
             << 7LL << cells({"", "0", "0", "", "0", "7"}) << "Das Ergebnis ist richtig";
-        QTest::newRow("digit left of the result") << 7LL << cells({"", "", "", "", "1", "7"})
-                                                  << "Das Ergebnis ist falsch";
-        QTest::newRow("leading zero in the cell") << 7LL << cells({"", "", "", "", "", "07"})
-                                                  << "Fehler 1. Ziffer von hinten.";
+        QTest::newRow("digit left of the result")
+            << 7LL << cells({"", "", "", "", "1", "7"}) << "Das Ergebnis ist falsch";
+        QTest::newRow("leading zero in the cell")
+            << 7LL << cells({"", "", "", "", "", "07"}) << "Fehler 1. Ziffer von hinten.";
         QTest::newRow("column 0 and the words are not read")
             << 7211LL << cells({"x", "", "7", "2", "1", "1", "y", "E", "r"}) << "Das Ergebnis ist richtig";
         QTest::newRow("signed cell weighted by its column")
@@ -72,9 +75,10 @@ private slots:
         // 268435456 * 10000 is a multiple of 2^32: in 32 bits the row would read 7211.
         QTest::newRow("large cell does not wrap")
             << 7211LL << cells({"", "268435456", "7", "2", "1", "1"}) << "Das Ergebnis ist falsch";
-        QTest::newRow("largest cells") << 7211LL << cells({"", "2147483647", "7", "2", "1", "1"})
-                                       << "Das Ergebnis ist falsch";
-        QTest::newRow("before any task") << 0LL << cells({"", "", "", "", "", "0"}) << "Das Ergebnis ist richtig";
+        QTest::newRow("largest cells")
+            << 7211LL << cells({"", "2147483647", "7", "2", "1", "1"}) << "Das Ergebnis ist falsch";
+        QTest::newRow("before any task")
+            << 0LL << cells({"", "", "", "", "", "0"}) << "Das Ergebnis ist richtig";
     }
 
     void subtractionCheck() {
@@ -96,8 +100,10 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("trailing blank") << cells({"", "", "", "", "", "7 "}) << "Fehler 1. Ziffer "
                                         << "\"7 \" is an invalid integer";
-        QTest::newRow("letter") << cells({"", "", "a", "", "", "7"}) << "" << "\"a\" is an invalid integer";
-        QTest::newRow("comma") << cells({"", "", "", "", "1,", "7"}) << "" << "\"1,\" is an invalid integer";
+        QTest::newRow("letter") << cells({"", "", "a", "", "", "7"}) << ""
+                                << "\"a\" is an invalid integer";
+        QTest::newRow("comma") << cells({"", "", "", "", "1,", "7"}) << ""
+                               << "\"1,\" is an invalid integer";
     }
 
     void cellThatIsNoWholeNumber() {
@@ -141,7 +147,7 @@ private slots:
         source.close();
         QProcess localedef;
         localedef.start(QStringLiteral("localedef"), {"-c", "-i", source.fileName(), "-f", "ANSI_X3.4-1968",
-                                                     dir.filePath(QStringLiteral("comma"))});
+                                                      dir.filePath(QStringLiteral("comma"))});
         localedef.waitForFinished();
         qputenv("LOCPATH", QFile::encodeName(dir.path()));
         const bool set = std::setlocale(LC_NUMERIC, "comma");
@@ -172,11 +178,12 @@ private slots:
         QTest::addColumn<double>("ER");
         QTest::addColumn<double>("DR");
         QTest::addColumn<QStringList>("row0");
-        QTest::newRow("0,625 : 0,25") << 2.5 << 0.25
-                                      << QStringList{"0,", "6", "2", "5", ":", "0,", "2", "5", "="};
-        QTest::newRow("0,0001 : 0,01") << 0.01 << 0.01
-                                       << QStringList{"0,", "0", "0", "0", "1", ":", "0,", "0", "1", "="};
-        QTest::newRow("389,61 : 3,9") << 99.9 << 3.9 << QStringList{"3", "8", "9,", "6", "1", ":", "3,", "9", "="};
+        QTest::newRow("0,625 : 0,25")
+            << 2.5 << 0.25 << QStringList{"0,", "6", "2", "5", ":", "0,", "2", "5", "="};
+        QTest::newRow("0,0001 : 0,01")
+            << 0.01 << 0.01 << QStringList{"0,", "0", "0", "0", "1", ":", "0,", "0", "1", "="};
+        QTest::newRow("389,61 : 3,9")
+            << 99.9 << 3.9 << QStringList{"3", "8", "9,", "6", "1", ":", "3,", "9", "="};
         QTest::newRow("6 : 2") << 3.0 << 2.0 << QStringList{"6", ":", "2", "="};
     }
 
@@ -214,48 +221,95 @@ private slots:
         QTest::addColumn<QString>("label4");
         QTest::addColumn<QString>("label6");
         const double q = 2.5, d = 0.25;
-        QTest::newRow("comma with its digit") << q << d << cells({"6", "2,", "5", ":", "2", "5", "=", "2,", "5"}, 20)
-                                              << true << true << "Verschiebung: 62.5:" << "25"
-                                              << "Eingabe:          62.5:" << "25";
+        QTest::newRow("comma with its digit")
+            << q << d << cells({"6", "2,", "5", ":", "2", "5", "=", "2,", "5"}, 20) << true << true
+            << "Verschiebung: 62.5:"
+            << "25"
+            << "Eingabe:          62.5:"
+            << "25";
         QTest::newRow("comma alone and point")
             << q << d << cells({"6", "2", ",", "5", ":", "2", "5", "", "=", "2.5"}, 20) << true << true
-            << "Verschiebung: 62.5:" << "25" << "Eingabe:          62.5:" << "25";
-        QTest::newRow("texts, not numbers")
-            << q << d << cells({"0", "62,5", ":", "25", "=", "2,50"}, 20) << false << false << "Verschiebung: 62.5:"
-            << "25" << "Eingabe:          062.5:" << "25";
+            << "Verschiebung: 62.5:"
+            << "25"
+            << "Eingabe:          62.5:"
+            << "25";
+        QTest::newRow("texts, not numbers") << q << d << cells({"0", "62,5", ":", "25", "=", "2,50"}, 20)
+                                            << false << false << "Verschiebung: 62.5:"
+                                            << "25"
+                                            << "Eingabe:          062.5:"
+                                            << "25";
         QTest::newRow("right quotient, unshifted task")
-            << q << d << cells({"0,", "6", "2", "5", ":", "0,", "2", "5", "=", "2,", "5"}, 20) << true << false
-            << "Verschiebung: 62.5:" << "25" << "Eingabe:          0.625:" << "0.25";
+            << q << d << cells({"0,", "6", "2", "5", ":", "0,", "2", "5", "=", "2,", "5"}, 20) << true
+            << false << "Verschiebung: 62.5:"
+            << "25"
+            << "Eingabe:          0.625:"
+            << "0.25";
         QTest::newRow("divisor 0.1") << 0.5 << 0.1 << cells({"0,", "5", ":", "1", "=", "0,", "5"}, 20) << true
-                                     << true << "Verschiebung: 0.5:" << "1" << "Eingabe:          0.5:" << "1";
-        QTest::newRow("divisor 0.17") << 2.5 << 17 / 10.0 / 10 << cells({"4", "2,", "5", ":", "1", "7", "=", "2,", "5"}, 20)
-                                      << true << true << "Verschiebung: 42.5:" << "17"
-                                      << "Eingabe:          42.5:" << "17";
-        QTest::newRow("divisor 2 copied unchanged") << 3.0 << 2.0 << cells({"6", ":", "2", "=", "3"}, 20) << true
-                                                    << true << "Verschiebung: 6:" << "2" << "Eingabe:          6:"
-                                                    << "2";
-        QTest::newRow("3,0 is not 3") << 3.0 << 2.0 << cells({"6", ":", "2", "=", "3,", "0"}, 20) << false << true
-                                      << "Verschiebung: 6:" << "2" << "Eingabe:          6:" << "2";
-        QTest::newRow("0,07 with its zero") << 0.07 << 0.1 << cells({"0,", "0", "7", ":", "1", "=", "0,", "0", "7"}, 20)
-                                            << true << true << "Verschiebung: 0.07:" << "1"
-                                            << "Eingabe:          0.07:" << "1";
-        QTest::newRow(",07 without it") << 0.07 << 0.1 << cells({"0,", "0", "7", ":", "1", "=", ",", "0", "7"}, 20)
-                                        << false << true << "Verschiebung: 0.07:" << "1"
-                                        << "Eingabe:          0.07:" << "1";
+                                     << true << "Verschiebung: 0.5:"
+                                     << "1"
+                                     << "Eingabe:          0.5:"
+                                     << "1";
+        QTest::newRow("divisor 0.17")
+            << 2.5 << 17 / 10.0 / 10 << cells({"4", "2,", "5", ":", "1", "7", "=", "2,", "5"}, 20) << true
+            << true << "Verschiebung: 42.5:"
+            << "17"
+            << "Eingabe:          42.5:"
+            << "17";
+        QTest::newRow("divisor 2 copied unchanged")
+            << 3.0 << 2.0 << cells({"6", ":", "2", "=", "3"}, 20) << true << true << "Verschiebung: 6:"
+            << "2"
+            << "Eingabe:          6:"
+            << "2";
+        QTest::newRow("3,0 is not 3")
+            << 3.0 << 2.0 << cells({"6", ":", "2", "=", "3,", "0"}, 20) << false << true << "Verschiebung: 6:"
+            << "2"
+            << "Eingabe:          6:"
+            << "2";
+        QTest::newRow("0,07 with its zero")
+            << 0.07 << 0.1 << cells({"0,", "0", "7", ":", "1", "=", "0,", "0", "7"}, 20) << true << true
+            << "Verschiebung: 0.07:"
+            << "1"
+            << "Eingabe:          0.07:"
+            << "1";
+        QTest::newRow(",07 without it")
+            << 0.07 << 0.1 << cells({"0,", "0", "7", ":", "1", "=", ",", "0", "7"}, 20) << false << true
+            << "Verschiebung: 0.07:"
+            << "1"
+            << "Eingabe:          0.07:"
+            << "1";
         QTest::newRow("quotient up to the last column")
-            << q << d << cells({"6", "2,", "5", ":", "2", "5", "=", "", "", "", "", "", "", "", "", "", "", "", "2,", "5"}, 20)
-            << true << true << "Verschiebung: 62.5:" << "25" << "Eingabe:          62.5:" << "25";
-        QTest::newRow("markers not alone") << q << d << cells({"6", "2,", "5", ": ", "2", "5", "=2,5"}, 20) << false
-                                           << false << "Verschiebung: 62.5:" << "25"
-                                           << "Eingabe:          62.5: 25=2.5:" << "";
-        QTest::newRow("empty row") << q << d << cells({}, 20) << false << false << "Verschiebung: 62.5:" << "25"
-                                   << "Eingabe:          :" << "";
-        QTest::newRow("no equals sign") << q << d << cells({"6", "2,", "5", ":", "2", "5"}, 20) << false << false
-                                        << "Verschiebung: 62.5:" << "25" << "Eingabe:          62.5:" << "25";
-        QTest::newRow("no colon") << q << d << cells({"6", "2,", "5", "", "2", "5", "=", "2,", "5"}, 20) << false
-                                  << false << "Verschiebung: 62.5:" << "25" << "Eingabe:          62.525:" << "";
-        QTest::newRow("before any task") << 0.0 << 0.0 << cells({}, 20) << false << false << "Verschiebung: 0:"
-                                         << "0" << "Eingabe:          :" << "";
+            << q << d
+            << cells({"6", "2,", "5", ":", "2", "5", "=", "", "",   "",
+                      "",  "",   "",  "",  "",  "",  "",  "", "2,", "5"},
+                     20)
+            << true << true << "Verschiebung: 62.5:"
+            << "25"
+            << "Eingabe:          62.5:"
+            << "25";
+        QTest::newRow("markers not alone") << q << d << cells({"6", "2,", "5", ": ", "2", "5", "=2,5"}, 20)
+                                           << false << false << "Verschiebung: 62.5:"
+                                           << "25"
+                                           << "Eingabe:          62.5: 25=2.5:"
+                                           << "";
+        QTest::newRow("empty row") << q << d << cells({}, 20) << false << false << "Verschiebung: 62.5:"
+                                   << "25"
+                                   << "Eingabe:          :"
+                                   << "";
+        QTest::newRow("no equals sign")
+            << q << d << cells({"6", "2,", "5", ":", "2", "5"}, 20) << false << false << "Verschiebung: 62.5:"
+            << "25"
+            << "Eingabe:          62.5:"
+            << "25";
+        QTest::newRow("no colon") << q << d << cells({"6", "2,", "5", "", "2", "5", "=", "2,", "5"}, 20)
+                                  << false << false << "Verschiebung: 62.5:"
+                                  << "25"
+                                  << "Eingabe:          62.525:"
+                                  << "";
+        QTest::newRow("before any task")
+            << 0.0 << 0.0 << cells({}, 20) << false << false << "Verschiebung: 0:"
+            << "0"
+            << "Eingabe:          :"
+            << "";
     }
 
     void divisionCheck() {
