@@ -3,6 +3,7 @@
 #include "app/icon.h"
 #include "app/main_window.h"
 #include "arithmetic/add_subtract.h"
+#include "arithmetic/worksheet.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
@@ -30,6 +31,7 @@ void CreateForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form13 = new TForm13;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -38,6 +40,7 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form13);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

@@ -5,9 +5,6 @@ void TForm1::MenuItem6Click() {}
 
 void TForm1::klammernClick() {}
 
-void TForm1::MenuItem16Click() {}
-void TForm1::MenuItem3Click() {}
-
 void TForm1::KuerzenClick() {}
 void TForm1::ErweiternClick() {}
 void TForm1::VergleichenClick() {}
