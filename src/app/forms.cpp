@@ -7,6 +7,7 @@
 #include "arithmetic/add_subtract.h"
 #include "arithmetic/brackets.h"
 #include "arithmetic/clever_sum.h"
+#include "arithmetic/worksheet.h"
 #include "fractions/compare.h"
 #include "fractions/reduce_expand.h"
 #include "geometry/board.h"
@@ -44,6 +45,7 @@ void CreateForms() {
     Form10 = new TForm10;
     Form11 = new TForm11;
     Form12 = new TForm12;
+    Form13 = new TForm13;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -52,6 +54,7 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form13);
     destroy(Form12);
     destroy(Form11);
     destroy(Form10);

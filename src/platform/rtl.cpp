@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -119,9 +119,10 @@ QString FloatToStr(double value, QChar decimalSeparator) {
     if (std::isnan(value)) return QStringLiteral("Nan");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("+Inf") : QStringLiteral("-Inf");
     if (value == 0) return QStringLiteral("0");
+    // to_chars, not printf: the C locale Qt takes from the environment may have a comma.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value); // 15 significant digits
-    QString mantissa = QString::fromLatin1(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    QString mantissa = QString::fromLatin1(buf, written.ptr - buf); // 15 significant digits
     const int ePos = mantissa.indexOf(QLatin1Char('e'));
     const int exponent = mantissa.mid(ePos + 1).toInt();
     QString digits = mantissa.left(ePos);

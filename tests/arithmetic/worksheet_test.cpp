@@ -1,0 +1,348 @@
+// The worksheet through the menu: the pupil poses a task, writes digits into the cells
+// with the keyboard, checks and looks at the solution, in both modes.
+
+#include "arithmetic/worksheet.h"
+#include "support/program.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+namespace {
+TForm13* sheet(QWidget* w) {
+    return qobject_cast<TForm13*>(w);
+}
+
+// Clicks a cell and types into it as the pupil does, ending with Return.
+void typeInCell(TStringGrid* grid, int col, int row, const QString& text) {
+    if (!grid->window()->isActiveWindow()) {
+        grid->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(grid->window()));
+    }
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The view takes the editor's text in a queued call.
+    QCoreApplication::processEvents();
+}
+
+void typeRow(TStringGrid* grid, int row, int firstCol, const QStringList& texts) {
+    for (int i = 0; i < texts.size(); ++i)
+        if (!texts[i].isEmpty()) typeInCell(grid, firstCol + i, row, texts[i]);
+}
+
+QStringList rowCells(TStringGrid* grid, int row, int from, int to) {
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << grid->Cells(c, row);
+    return cells;
+}
+
+bool editable(TStringGrid* grid, int col, int row) {
+    const QTableWidgetItem* it = grid->item(row, col);
+    return !it || (it->flags() & Qt::ItemIsEditable);
+}
+
+// The subtraction 15234 - 3456 - 4567 = 7211.
+const std::initializer_list<int> task7211 = {5235, 457, 1568};
+// 10005 - 5000 - 4998 = 7.
+const std::initializer_list<int> task7 = {6, 2001, 1999};
+// 0,625 : 0,25 = 2,5.
+const std::initializer_list<int> task0625 = {24, 0, 25, 1};
+
+const char* const subtractInstruction =
+    "Addiere die Subtrahendenziffern im Kopf zusammen und subtrahiere dann schriftlich.";
+const char* const divideInstruction =
+    "Schreibe mit Kommaverschiebung in die zweite Zeile und rechne darunter.";
+} // namespace
+
+class WorksheetTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void windowAsDesigned() {
+        Program program;
+        QCOMPARE(Form13->objectName(), QStringLiteral("Form13"));
+        QCOMPARE(Form13->Caption(), QStringLiteral("Division mit Dezimalzahlen"));
+        QCOMPARE(Form13->size(), QSize(744, 439));
+        TStringGrid* grid = Form13->StringGrid1;
+        QCOMPARE(grid->geometry(), QRect(57, 23, 335, 249));
+        QCOMPARE(grid->ColCount(), 20);
+        QCOMPARE(grid->RowCount(), 15);
+        QCOMPARE(grid->FixedRows(), 1);
+        QCOMPARE(grid->columnWidth(7), 20);
+        QCOMPARE(Form13->Panel1->geometry(), QRect(528, 23, 208, 121));
+        QVERIFY(Form13->Panel1->isHidden());
+        for (QLabel* l : {Form13->Label1, Form13->Label2, Form13->Label3, Form13->Label4, Form13->Label5,
+                          Form13->Label6, Form13->Label7})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        QCOMPARE(Form13->BitBtn3->text(), QStringLiteral("&Neu"));
+        QCOMPARE(Form13->BitBtn2->text(), QStringLiteral("&Prüfen"));
+        QCOMPARE(Form13->BitBtn1->text(), QStringLiteral("&Lösung"));
+        QCOMPARE(Form13->BitBtn4->text(), QStringLiteral("&ESC"));
+        QCOMPARE(Form13->BitBtn4->geometry(), QRect(523, 392, 75, 25));
+    }
+
+    void ruleLiesOverTheGridUnderTheSubtrahends() {
+        Program program;
+        withModal("MenuItem16", [](QWidget* w) {
+            const QImage shot = w->grab().toImage();
+            // The black bar covers x 68..172, y 117..118 of the window, on a white strip.
+            for (const QPoint p : {QPoint(68, 117), QPoint(172, 118), QPoint(120, 117)})
+                QCOMPARE(shot.pixelColor(p), QColor(Qt::black));
+            for (const QPoint p : {QPoint(68, 116), QPoint(173, 117), QPoint(120, 119), QPoint(177, 117)})
+                QCOMPARE(shot.pixelColor(p), QColor(Qt::white));
+            // It lies between the subtrahends' rows and the result row.
+            TStringGrid* grid = sheet(w)->StringGrid1;
+            const QRect row4 = grid->visualRect(grid->model()->index(4, 0));
+            const int top = grid->viewport()->mapTo(w, row4.topLeft()).y();
+            QVERIFY2(top >= 114 && top <= 118, qPrintable(QString::number(top)));
+        });
+    }
+
+    void subtractionTaskLaidOut() {
+        Program program;
+        ScriptedRandom script(task7211);
+        script.add({0, 0, 0}); // 9999 - 2999 - 2999
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QCOMPARE(w->windowTitle(), QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
+            QCOMPARE(grid->ColCount(), 16);
+            QCOMPARE(grid->RowCount(), 10);
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            QCOMPARE(f->Label1->text(), QString::fromUtf8(subtractInstruction));
+            QCOMPARE(rowCells(grid, 0, 0, 6), QStringList({"", "1", "5", "2", "3", "4", ""}));
+            QCOMPARE(rowCells(grid, 1, 0, 6), QStringList({"-", "", "3", "4", "5", "6", ""}));
+            QCOMPARE(rowCells(grid, 2, 0, 6), QStringList({"-", "", "4", "5", "6", "7", ""}));
+            QCOMPARE(rowCells(grid, 3, 6, 15),
+                     QStringList({"", "U", "e", "b", "e", "r", "t", "r", "a", "g"}));
+            QCOMPARE(rowCells(grid, 4, 6, 15), QStringList({"", "E", "r", "g", "e", "b", "n", "i", "s", ""}));
+            QCOMPARE(grid->FixedRows(), 3);
+            QVERIFY(!editable(grid, 3, 2));
+            QVERIFY(editable(grid, 3, 3));
+            // The smallest minuend has four digits.
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            QCOMPARE(rowCells(grid, 0, 0, 5), QStringList({"", "", "9", "9", "9", "9"}));
+            QCOMPARE(rowCells(grid, 1, 0, 5), QStringList({"-", "", "2", "9", "9", "9"}));
+        });
+    }
+
+    void subtractionJudgedAndSolved() {
+        Program program;
+        ScriptedRandom script(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            typeRow(grid, 4, 2, {"7", "3", "1", "2"});
+            QCOMPARE(rowCells(grid, 4, 2, 5), QStringList({"7", "3", "1", "2"}));
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QCOMPARE(f->Label2->text(), QStringLiteral("Fehler 1. Ziffer Fehler 3. Ziffer von hinten."));
+            typeInCell(grid, 3, 4, "2");
+            typeInCell(grid, 5, 4, "1");
+            typeRow(grid, 3, 1, {"1", "1", "2", "1"}); // carries are not examined
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QCOMPARE(f->Label2->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(f->Label1->text(), QString::fromUtf8(subtractInstruction));
+            QVERIFY(f->Panel1->isHidden());
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QVERIFY(f->Panel1->isVisible());
+            QCOMPARE(f->Label7->text(), QStringLiteral("Lösung: 7211"));
+        });
+        // The worksheet records nothing.
+        QCOMPARE(tableCell(1, 2), QStringLiteral("0"));
+        QVERIFY(errorLines().isEmpty());
+    }
+
+    void oneDigitResultAndCellsThatAreNotDigits() {
+        Program program;
+        ErrorCapture errors;
+        ScriptedRandom script(task7);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            auto check = [&](int col, const char* text) {
+                typeInCell(grid, col, 4, QString::fromUtf8(text));
+                QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+                return f->Label2->text();
+            };
+            QCOMPARE(check(5, "7 "), QStringLiteral("Fehler 1. Ziffer "));
+            QCOMPARE(errors.messages, QStringList{"\"7 \" is an invalid integer"});
+            QVERIFY(w->isVisible());
+            QCOMPARE(check(5, "07"), QStringLiteral("Fehler 1. Ziffer von hinten."));
+            QCOMPARE(check(5, "7"), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(check(4, "0"), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(check(2, "1"), QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(check(2, "x"), QString());
+            QCOMPARE(errors.messages.last(), QStringLiteral("\"x\" is an invalid integer"));
+            QCOMPARE(check(5, "8"), QStringLiteral("Fehler 1. Ziffer "));
+            QCOMPARE(errors.messages.size(), 3);
+        });
+    }
+
+    void largeCellInTheResultRow() {
+        Program program;
+        ScriptedRandom script(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            // Weighted by 10000 this is a multiple of 2^32: it must not vanish.
+            typeRow(f->StringGrid1, 4, 1, {"268435456", "7", "2", "1", "1"});
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QCOMPARE(f->Label2->text(), QStringLiteral("Das Ergebnis ist falsch"));
+        });
+    }
+
+    void newTaskClearsTheWholeSheet() {
+        Program program;
+        ScriptedRandom script(task7211);
+        script.add(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            QStringList before;
+            for (int r = 0; r < 10; ++r)
+                before << rowCells(grid, r, 0, 15).join('|');
+            typeInCell(grid, 15, 9, "9");
+            typeInCell(grid, 15, 3, "x");
+            typeInCell(grid, 0, 5, "1");
+            typeInCell(grid, 10, 4, "Z");
+            typeRow(grid, 4, 2, {"7", "2", "1", "1"});
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            for (int r = 0; r < 10; ++r)
+                QCOMPARE(rowCells(grid, r, 0, 15).join('|'), before[r]);
+            QVERIFY(f->Label2->text().isEmpty());
+            QVERIFY(f->Panel1->isHidden());
+        });
+    }
+
+    void checkAndSolutionBeforeAnyTask() {
+        Program program;
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            typeInCell(f->StringGrid1, 5, 4, "0");
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QCOMPARE(f->Label2->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QCOMPARE(f->Label7->text(), QStringLiteral("Lösung: 0"));
+        });
+    }
+
+    void divisionJudgedAndCompared() {
+        Program program;
+        ScriptedRandom script(task0625);
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QCOMPARE(w->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            QCOMPARE(f->Label1->text(), QString::fromUtf8(divideInstruction));
+            QCOMPARE(rowCells(grid, 0, 0, 9),
+                     QStringList({"0,", "6", "2", "5", ":", "0,", "2", "5", "=", ""}));
+            QCOMPARE(grid->FixedRows(), 1);
+            QVERIFY(editable(grid, 0, 1));
+            typeRow(grid, 1, 0, {"6", "2,", "5", ":", "2", "5", "=", "2,", "5"});
+            typeRow(grid, 2, 0, {"5", "0"}); // the written division below is not examined
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QCOMPARE(f->Label1->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(f->Label2->text(), QStringLiteral("Die Kommaverschiebung ist richtig"));
+            QVERIFY(f->Panel1->isHidden());
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QVERIFY(f->Panel1->isVisible());
+            QCOMPARE(f->Label3->text(), QStringLiteral("Verschiebung: 62.5:"));
+            QCOMPARE(f->Label5->text(), QStringLiteral("25"));
+            QCOMPARE(f->Label4->text(), QStringLiteral("Eingabe:          62.5:"));
+            QCOMPARE(f->Label6->text(), QStringLiteral("25"));
+            QCOMPARE(f->Label7->text(), QStringLiteral("Lösung: 2.5"));
+            // The open panel follows each further check; a wrong shift is judged on its own.
+            typeRow(grid, 1, 0, {"0"});
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QCOMPARE(f->Label1->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(f->Label2->text(), QStringLiteral("Die Kommaverschiebung ist falsch"));
+            QCOMPARE(f->Label4->text(), QStringLiteral("Eingabe:          02.5:"));
+        });
+    }
+
+    void divisionTaskWithTheSmallestDividend() {
+        Program program;
+        // A zero divisor is drawn first and posed never; then 0.01 * 0.01.
+        ScriptedRandom script({500, 0, 0, 1, 0, 1, 1, 1});
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            QCOMPARE(rowCells(f->StringGrid1, 0, 0, 10),
+                     QStringList({"0,", "0", "0", "0", "1", ":", "0,", "0", "1", "=", ""}));
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QCOMPARE(f->Label7->text(), QStringLiteral("Lösung: 0.01"));
+        });
+    }
+
+    void divisionCheckWithoutMarkers() {
+        Program program;
+        ScriptedRandom script(task0625);
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton); // before any task, nothing written
+            QCOMPARE(f->Label1->text(), QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(f->Label2->text(), QStringLiteral("Die Kommaverschiebung ist falsch"));
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            typeRow(f->StringGrid1, 1, 0, {"6", "2,", "5", ":", "2", "5"});
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QCOMPARE(f->Label1->text(), QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(f->Label2->text(), QStringLiteral("Die Kommaverschiebung ist falsch"));
+            QCOMPARE(f->Label4->text(), QStringLiteral("Eingabe:          62.5:"));
+            QCOMPARE(f->Label6->text(), QStringLiteral("25"));
+        });
+    }
+
+    void changeOfModeKeepsTheCellsUntilNew() {
+        Program program;
+        ScriptedRandom script(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            typeInCell(f->StringGrid1, 5, 4, "1");
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        });
+        script.add(task0625);
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QCOMPARE(w->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
+            QCOMPARE(grid->ColCount(), 20);
+            QCOMPARE(grid->RowCount(), 15);
+            QCOMPARE(grid->FixedRows(), 3);
+            QCOMPARE(rowCells(grid, 0, 0, 5), QStringList({"", "1", "5", "2", "3", "4"}));
+            QCOMPARE(grid->Cells(5, 4), QStringLiteral("1"));
+            QCOMPARE(grid->Cells(16, 0), QString());
+            QVERIFY(f->Panel1->isVisible());
+            QCOMPARE(f->Label7->text(), QStringLiteral("Lösung: 7211"));
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            QCOMPARE(grid->FixedRows(), 1);
+            QVERIFY(editable(grid, 3, 1));
+            QCOMPARE(grid->Cells(5, 4), QString());
+            QCOMPARE(rowCells(grid, 0, 0, 9),
+                     QStringList({"0,", "6", "2", "5", ":", "0,", "2", "5", "=", ""}));
+        });
+        withModal("MenuItem16", [&](QWidget* w) {
+            TStringGrid* grid = sheet(w)->StringGrid1;
+            QCOMPARE(grid->ColCount(), 16);
+            QCOMPARE(grid->FixedRows(), 1);
+            QCOMPARE(grid->Cells(4, 0), QStringLiteral(":"));
+            // The subtraction's solution again, from the values it still holds.
+            QTest::mouseClick(sheet(w)->BitBtn1, Qt::LeftButton);
+            QCOMPARE(sheet(w)->Label7->text(), QStringLiteral("Lösung: 7211"));
+        });
+    }
+};
+
+QTEST_MAIN(WorksheetTest)
+#include "worksheet_test.moc"
