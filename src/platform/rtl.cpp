@@ -82,37 +82,37 @@ int StrToIntDef(const QString& text, int fallback) {
 double ValReal(const QString& text, bool* ok) {
     if (ok) *ok = false;
     const QByteArray bytes = text.toUtf8();
-    const char* s = bytes.constData();
-    const char* p = s;
-    while (*p == ' ' || *p == '\t')
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size(); // an embedded NUL is a character like any other
+    auto digit = [&] { return p < end && *p >= '0' && *p <= '9'; };
+    while (p < end && (*p == ' ' || *p == '\t'))
         ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-') ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    const char* const number = p;
     int digits = 0;
-    while (*p >= '0' && *p <= '9')
+    while (digit())
         ++p, ++digits;
-    if (*p == '.') {
+    if (p < end && *p == '.') {
         ++p;
-        while (*p >= '0' && *p <= '9')
+        while (digit())
             ++p, ++digits;
     }
     if (digits == 0) return 0;
-    if (*p == 'e' || *p == 'E') {
+    if (p < end && (*p == 'e' || *p == 'E')) {
         ++p;
-        if (*p == '+' || *p == '-') ++p;
-        int expDigits = 0;
-        while (*p >= '0' && *p <= '9')
-            ++p, ++expDigits;
-        if (expDigits == 0) return 0;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        if (!digit()) return 0;
+        while (digit())
+            ++p;
     }
-    if (*p != '\0') return 0;
-    // strtod with the "C" numeric locale: the point is the only separator here.
-    const std::string number(start, p);
-    char* end = nullptr;
-    const double value = std::strtod(number.c_str(), &end);
-    if (!std::isfinite(value)) return 0;
+    if (p != end) return 0;
+    // from_chars, not strtod: the C locale Qt takes from the environment may want a comma.
+    double value = 0;
+    const auto read = std::from_chars(number, end, value, std::chars_format::general);
+    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value)) return 0;
     if (ok) *ok = true;
-    return value;
+    return negative ? -value : value;
 }
 
 QString FloatToStr(double value, QChar decimalSeparator) {

@@ -3,12 +3,9 @@
 
 #include "arithmetic/worksheet_logic.h"
 #include "platform/rtl.h"
+#include "support/comma_locale.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
-#include <clocale>
 #include <vector>
 
 namespace {
@@ -139,22 +136,13 @@ class WorksheetLogicTest : public QObject {
 
     void numberTextIgnoresACommaLocale() {
         // Qt takes the C library's locale from the environment, and a German one has a
-        // decimal comma. A locale with nothing but that comma is built for the test.
-        QTemporaryDir dir;
-        QFile source(dir.filePath(QStringLiteral("comma.def")));
-        QVERIFY(source.open(QIODevice::WriteOnly));
-        source.write("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n");
-        source.close();
-        QProcess localedef;
-        localedef.start(QStringLiteral("localedef"), {"-c", "-i", source.fileName(), "-f", "ANSI_X3.4-1968",
-                                                      dir.filePath(QStringLiteral("comma"))});
-        localedef.waitForFinished();
-        qputenv("LOCPATH", QFile::encodeName(dir.path()));
-        const bool set = std::setlocale(LC_NUMERIC, "comma");
-        qunsetenv("LOCPATH");
-        if (!set) QSKIP("localedef could not build a locale");
-        const QString text = ::numberText(2.5 * 0.25);
-        std::setlocale(LC_NUMERIC, "C");
+        // decimal comma.
+        QString text;
+        {
+            CommaLocale comma;
+            if (!comma.active()) QSKIP("localedef could not build a locale");
+            text = ::numberText(2.5 * 0.25);
+        }
         QCOMPARE(text, QStringLiteral("0.625"));
     }
 

@@ -1,6 +1,7 @@
 // The run-time functions the exercises rely on: conversions, formats, rounding, draws.
 
 #include "platform/rtl.h"
+#include "support/comma_locale.h"
 #include "support/program.h"
 
 #include <cmath>
@@ -66,6 +67,10 @@ class RtlTest : public QObject {
         QTest::newRow("overflow") << "1e999" << 0.0 << false;
         QTest::newRow("inf") << "inf" << 0.0 << false;
         QTest::newRow("nan") << "nan" << 0.0 << false;
+        QTest::newRow("leading point") << ".5" << 0.5 << true;
+        QTest::newRow("embedded NUL") << QString::fromUtf8("17\0", 3) << 0.0 << false;
+        QTest::newRow("hex") << "0x10" << 0.0 << false;
+        QTest::newRow("10000 digits") << QString(10000, QLatin1Char('9')) << 0.0 << false;
     }
     void valReal() {
         QFETCH(QString, text);
@@ -95,6 +100,14 @@ class RtlTest : public QObject {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(FloatToStr(value), text);
+    }
+
+    void readingAndFormatIgnoreACommaLocale() {
+        CommaLocale comma;
+        if (!comma.active()) QSKIP("localedef could not build a locale");
+        QCOMPARE(ValReal(QStringLiteral("2.5")), 2.5);
+        QCOMPARE(ValReal(QStringLiteral("2,5")), 0.0);
+        QCOMPARE(FloatToStr(0.625), QStringLiteral("0.625"));
     }
 
     void floatToStrSeparator() {
