@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean format format-check asan package
+.PHONY: all setup configure build run test clean format format-check asan package bench
 
 all: build
 
@@ -23,7 +23,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 format:
-	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 
 clean:
 	rm -rf $(BUILD)
@@ -44,4 +44,14 @@ package: build
 	cd $(BUILD) && cpack
 
 format-check:
-	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
+	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+
+# Start-up, redraws and every handler, measured in a Release build of their own and
+# printed as one table of medians beside their targets (nothing fails on a time).
+# Options go through BENCH_ARGS, e.g. BENCH_ARGS="--pairs=40 --benchmark_filter=Form10".
+BENCH_BUILD ?= build-bench
+BENCH_ARGS ?=
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZW_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zw_bench
+	$(BENCH_BUILD)/bench/zw_bench $(BENCH_ARGS)

@@ -1,0 +1,5 @@
+#pragma once
+
+void registerWindowBenchmarks();
+void registerBoardBenchmarks();
+void registerDrawingBenchmarks();
