@@ -13,17 +13,31 @@ TColor fromQColor(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-Canvas::Canvas(int width, int height) : m_image(width, height, QImage::Format_RGB32) {
-    m_image.fill(Qt::white);
+Canvas::Canvas(int width, int height) : m_size(width, height) {}
+
+QImage& Canvas::pixels() const {
+    if (m_image.isNull()) {
+        m_image = QImage(m_size, QImage::Format_RGB32);
+        m_image.fill(toQColor(m_blank));
+    }
+    return m_image;
 }
 
 void Canvas::SetSize(int width, int height) {
-    QImage next(width, height, QImage::Format_RGB32);
-    next.fill(Qt::white);
-    QPainter p(&next);
-    p.drawImage(0, 0, m_image);
-    p.end();
-    m_image = next;
+    const QSize size(width, height);
+    if (!m_image.isNull()) {
+        QImage next(size, QImage::Format_RGB32);
+        next.fill(Qt::white);
+        QPainter p(&next);
+        p.drawImage(0, 0, m_image);
+        p.end();
+        m_image = next;
+    } else if (m_blank != clWhite && !QRect(QPoint(), m_size).contains(QRect(QPoint(), size))) {
+        pixels(); // the new margin is white, the old part keeps its colour
+        SetSize(width, height);
+        return;
+    }
+    m_size = size;
 }
 
 void Canvas::setupPainter(QPainter& p, bool withBrush) const {
@@ -45,7 +59,14 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
-    QPainter p(&m_image);
+    // Clearing the whole canvas to one colour leaves it without pixels until drawn on.
+    const bool coversAll = x1 <= 0 && y1 <= 0 && x2 >= Width() && y2 >= Height();
+    const bool outlineOutside = x1 < 0 && y1 < 0 && x2 > Width() && y2 > Height();
+    if (m_image.isNull() && coversAll && BrushStyle == bsSolid && (PenColor == BrushColor || outlineOutside)) {
+        m_blank = BrushColor;
+        return;
+    }
+    QPainter p(&pixels());
     setupPainter(p, true);
     if (BrushStyle == bsSolid) p.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(BrushColor));
     p.setBrush(Qt::NoBrush);
@@ -61,13 +82,18 @@ namespace {
 // the platform draws lines: a polygon's corners are each the start of an edge, and the
 // same line drawn again covers exactly the same pixels. A dotted pen draws 3 on, 3 off.
 void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted) {
+    // Straight into the rows of the canvas's 32-bit pixels.
+    if (image.depth() != 32) return;
+    uchar* const bits = image.bits();
+    const qsizetype rowBytes = image.bytesPerLine();
+    const int64_t width = image.width(), height = image.height();
     const int64_t dx = std::abs(int64_t(to.x()) - from.x()), dy = -std::abs(int64_t(to.y()) - from.y());
     const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
     int64_t err = dx + dy;
     int64_t x = from.x(), y = from.y();
     for (int64_t i = 0; x != to.x() || y != to.y(); ++i) {
-        if ((!dotted || i % 6 < 3) && x >= 0 && y >= 0 && x < image.width() && y < image.height())
-            image.setPixel(int(x), int(y), colour);
+        if ((!dotted || i % 6 < 3) && x >= 0 && y >= 0 && x < width && y < height)
+            reinterpret_cast<QRgb*>(bits + y * rowBytes)[x] = colour;
         const int64_t e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -91,12 +117,12 @@ void Canvas::LineTo(int x, int y) {
     if (from == to) return;
     if (std::abs(int64_t(to.x()) - from.x()) > maxPlottedLength ||
         std::abs(int64_t(to.y()) - from.y()) > maxPlottedLength) {
-        QPainter p(&m_image);
+        QPainter p(&pixels());
         setupPainter(p, false);
         p.drawLine(from, to);
         return;
     }
-    plotLine(m_image, from, to, toQColor(PenColor).rgb(), PenStyle == psDot);
+    plotLine(pixels(), from, to, toQColor(PenColor).rgb(), PenStyle == psDot);
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
@@ -107,7 +133,7 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
 void Canvas::Polygon(const std::vector<QPoint>& points) {
     if (points.empty()) return;
     if (BrushStyle == bsSolid) {
-        QPainter p(&m_image);
+        QPainter p(&pixels());
         setupPainter(p, true);
         p.setPen(Qt::NoPen);
         p.drawPolygon(points.data(), static_cast<int>(points.size()));
@@ -130,13 +156,13 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
     double span = a1 - a0;
     while (span <= 0)
         span += 360.0;
-    QPainter p(&m_image);
+    QPainter p(&pixels());
     setupPainter(p, false);
     p.drawArc(box, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-    QPainter p(&m_image);
+    QPainter p(&pixels());
     setupPainter(p, false);
     // Glyph edges in pure font colour too, so a text's pixels say what was drawn.
     QFont font = Font;
@@ -159,6 +185,7 @@ int Canvas::TextHeight(const QString& text) const {
 }
 
 TColor Canvas::Pixel(int x, int y) const {
-    if (!m_image.rect().contains(x, y)) return -1;
+    if (!QRect(QPoint(), m_size).contains(x, y)) return -1;
+    if (m_image.isNull()) return m_blank;
     return fromQColor(QColor(m_image.pixel(x, y)));
 }

@@ -26,8 +26,8 @@ class Canvas {
   public:
     Canvas(int width, int height);
 
-    int Width() const { return m_image.width(); }
-    int Height() const { return m_image.height(); }
+    int Width() const { return m_size.width(); }
+    int Height() const { return m_size.height(); }
     void SetSize(int width, int height); // keeps what fits, the rest white
 
     TColor PenColor = clBlack;
@@ -55,11 +55,16 @@ class Canvas {
     QPoint PenPos() const { return m_penPos; }
     TColor Pixel(int x, int y) const;
 
-    const QImage& image() const { return m_image; }
-    QImage& image() { return m_image; }
+    const QImage& image() const { return pixels(); }
+    QImage& image() { return pixels(); }
 
   private:
     void setupPainter(class QPainter& p, bool withBrush) const;
-    QImage m_image;
+    // A canvas of one colour keeps no pixels: most boards are only cleared at start-up,
+    // and their memory is first needed when the pupil sees them or something is drawn.
+    QImage& pixels() const;
+    mutable QImage m_image; // null while the canvas is all m_blank
+    QSize m_size;
+    TColor m_blank = clWhite;
     QPoint m_penPos;
 };
