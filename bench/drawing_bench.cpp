@@ -77,7 +77,7 @@ void rawBench(benchmark::State& state) {
     double angle = 0;
     for (auto _ : state) {
         angle = angle >= 359 ? -359 : angle + 1;
-        state.SetIterationTime(timed([&] {
+        timeStep(state, [&] {
             const QTransform t = turn(angle);
             image.fill(Qt::white);
             QPainter painter(&image);
@@ -89,7 +89,7 @@ void rawBench(benchmark::State& state) {
                 const QPoint q = t.map(at).toPoint() - QPoint(6, 6);
                 painter.drawText(q.x(), q.y() + painter.fontMetrics().ascent(), text);
             }
-        }));
+        });
     }
     benchmark::DoNotOptimize(image.constBits());
 }
@@ -102,7 +102,7 @@ void canvasBench(benchmark::State& state) {
     double angle = 0;
     for (auto _ : state) {
         angle = angle >= 359 ? -359 : angle + 1;
-        state.SetIterationTime(timed([&] {
+        timeStep(state, [&] {
             const QTransform t = turn(angle);
             c.PenColor = clWhite;
             c.BrushColor = clWhite;
@@ -118,7 +118,7 @@ void canvasBench(benchmark::State& state) {
                 const QPoint q = t.map(at).toPoint() - QPoint(6, 6);
                 c.TextOut(q.x(), q.y(), text);
             }
-        }));
+        });
     }
     benchmark::DoNotOptimize(c.image().constBits());
 }

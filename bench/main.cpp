@@ -38,14 +38,14 @@ std::string metText(bool met) {
 
 void printStartup(const StartupFigures& f) {
     if (!f.error.empty()) {
-        std::printf("| Start-up | %s | | | |\n", f.error.c_str());
+        std::printf("| Start-up | %s | | | | |\n", f.error.c_str());
         return;
     }
     const double time = f.programMs / f.bareMs, memory = f.programMiB / f.bareMiB;
-    std::printf("| Start-up (%d pairs) | wall time: program / bare QMainWindow | %s | ≤ 1.3 x | %s |\n",
+    std::printf("| Start-up (%d pairs) | wall time: program / bare QMainWindow | %s | %s | ≤ 1.3 x | %s |\n",
                 f.pairs, fmt("%.1f / %.1f ms = %.2f x", f.programMs, f.bareMs, time).c_str(),
-                metText(time <= 1.3).c_str());
-    std::printf("| | peak resident memory | %s | ≤ 1.2 x | %s |\n",
+                fmt("%.1f / %.1f ms", f.programCpuMs, f.bareCpuMs).c_str(), metText(time <= 1.3).c_str());
+    std::printf("| | peak resident memory | %s | | ≤ 1.2 x | %s |\n",
                 fmt("%.1f / %.1f MiB = %.2f x", f.programMiB, f.bareMiB, memory).c_str(),
                 metText(memory <= 1.2).c_str());
 }
@@ -77,8 +77,9 @@ void printRows() {
                 }
                 if (r.target == Target::Raw) target = "the raw limit";
             }
-            std::printf("| %s | %s | %s | %s | %s |\n", first ? g.c_str() : "", r.what.c_str(),
-                        figure.c_str(), target.c_str(), met.c_str());
+            const std::string cpu = r.cpuMs >= 0 ? fmt("%.3f ms", r.cpuMs) : "";
+            std::printf("| %s | %s | %s | %s | %s | %s |\n", first ? g.c_str() : "", r.what.c_str(),
+                        figure.c_str(), cpu.c_str(), target.c_str(), met.c_str());
             first = false;
         }
     }
@@ -142,7 +143,8 @@ int main(int argc, char** argv) {
     std::printf("\nMedians, Release build, offscreen, Qt %s, %ld cores, load average %s before and %s "
                 "after.\n\n",
                 qVersion(), sysconf(_SC_NPROCESSORS_ONLN), loadBefore.c_str(), loadAverage().c_str());
-    std::printf("| Window | Measurement | Median | Target | Met |\n|---|---|---|---|---|\n");
+    std::printf("| Window | Measurement | Median (wall) | Processor | Target | Met |\n"
+                "|---|---|---|---|---|---|\n");
     if (pairs > 0) printStartup(startup);
     printRows();
     if (errors) std::printf("\n%d handler errors were reported during the run.\n", errors);

@@ -15,6 +15,7 @@ namespace {
 struct RunFigures {
     double ms = 0;
     double maxRssMiB = 0;
+    double cpuMs = 0;
     bool ok = false;
 };
 
@@ -34,6 +35,8 @@ RunFigures runOnce(const std::string& path) {
             r.ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             r.maxRssMiB = usage.ru_maxrss / 1024.0;
+            auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+            r.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
             r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
     }
@@ -44,7 +47,7 @@ RunFigures runOnce(const std::string& path) {
 
 StartupFigures measureStartup(const std::string& program, const std::string& bare, int pairs) {
     StartupFigures f;
-    std::vector<double> programMs, bareMs, programMiB, bareMiB;
+    std::vector<double> programMs, bareMs, programMiB, bareMiB, programCpu, bareCpu;
     // The first pair only warms the file cache and the dynamic loader.
     for (int i = -1; i < pairs; ++i) {
         const RunFigures a = runOnce(program);
@@ -58,11 +61,15 @@ StartupFigures measureStartup(const std::string& program, const std::string& bar
         programMiB.push_back(a.maxRssMiB);
         bareMs.push_back(b.ms);
         bareMiB.push_back(b.maxRssMiB);
+        programCpu.push_back(a.cpuMs);
+        bareCpu.push_back(b.cpuMs);
     }
     f.pairs = pairs;
     f.programMs = median(programMs);
     f.bareMs = median(bareMs);
     f.programMiB = median(programMiB);
     f.bareMiB = median(bareMiB);
+    f.programCpuMs = median(programCpu);
+    f.bareCpuMs = median(bareCpu);
     return f;
 }

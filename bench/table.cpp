@@ -1,6 +1,23 @@
 #include "table.h"
 
 #include <cstdio>
+#include <ctime>
+
+static double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+StepTimer::StepTimer() : wall(std::chrono::steady_clock::now()), cpu(threadCpuSeconds()) {}
+
+void StepTimer::stop(benchmark::State& state) const {
+    const double cpuSeconds = threadCpuSeconds() - cpu;
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
+    benchmark::Counter& c = state.counters["cpu_ms"];
+    c.value += cpuSeconds * 1e3;
+    c.flags = benchmark::Counter::kAvgIterations;
+}
 
 std::vector<Row>& rows() {
     static std::vector<Row> all;
@@ -13,7 +30,7 @@ static std::string nameOf(const Row& r) {
 
 void addRow(const std::string& group, const std::string& what, Target target,
             std::function<void(benchmark::State&)> body) {
-    rows().push_back(Row{group, what, target, -1, {}});
+    rows().push_back(Row{group, what, target, -1, -1, {}});
     benchmark::RegisterBenchmark(nameOf(rows().back()).c_str(),
                                  [body = std::move(body)](benchmark::State& s) { body(s); })
         ->UseManualTime()
@@ -43,7 +60,10 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
                 r.skipped = run.error_message;
             } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 r.medianMs = toMs(run.GetAdjustedRealTime(), run.time_unit);
-                std::fprintf(stderr, "  %-70s %9.3f ms\n", name.c_str(), r.medianMs);
+                const auto cpu = run.counters.find("cpu_ms");
+                if (cpu != run.counters.end()) r.cpuMs = cpu->second.value;
+                std::fprintf(stderr, "  %-70s %9.3f ms (processor %.3f ms)\n", name.c_str(), r.medianMs,
+                             r.cpuMs);
             }
         }
     }

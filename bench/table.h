@@ -22,6 +22,7 @@ struct Row {
     std::string what;  // the handler or step
     Target target = Target::None;
     double medianMs = -1;
+    double cpuMs = -1;
     std::string skipped; // why no figure was taken
 };
 
@@ -38,9 +39,18 @@ class TableReporter : public benchmark::BenchmarkReporter {
     void ReportRuns(const std::vector<Run>& runs) override;
 };
 
-// Seconds that f takes; for the state's manual iteration time.
-template <class F> double timed(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
+// A step's times: the wall time is the iteration's time; the processor time of this
+// thread goes beside it, to tell a slow step from a busy machine.
+struct StepTimer {
+    std::chrono::steady_clock::time_point wall;
+    double cpu;
+    StepTimer();
+    // Ends the step: sets the iteration time and adds to the processor time counter.
+    void stop(benchmark::State& state) const;
+};
+
+template <class F> void timeStep(benchmark::State& state, F&& f) {
+    const StepTimer t;
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    t.stop(state);
 }

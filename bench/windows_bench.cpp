@@ -34,16 +34,16 @@ void skipUnlessOpened(benchmark::State& state, bool opened) {
     if (!opened) state.SkipWithError("the menu item opened no window");
 }
 
+// From the menu command to the window's first paint; closing it is not counted.
 void openBench(benchmark::State& state, const char* menu) {
     bool opened = true;
     for (auto _ : state) {
-        double seconds = 0;
-        const auto start = std::chrono::steady_clock::now();
+        const StepTimer t;
         opened = inWindow(menu, [&](QDialog* w) {
             (void)w->grab();
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            t.stop(state);
         });
-        state.SetIterationTime(seconds);
+        if (!opened) break;
     }
     skipUnlessOpened(state, opened);
 }
@@ -51,7 +51,7 @@ void openBench(benchmark::State& state, const char* menu) {
 void repaintBench(benchmark::State& state, const char* menu) {
     skipUnlessOpened(state, inWindow(menu, [&](QDialog* w) {
                          for (auto _ : state)
-                             state.SetIterationTime(timed([&] { (void)w->grab(); }));
+                             timeStep(state, [&] { (void)w->grab(); });
                      }));
 }
 
@@ -65,10 +65,10 @@ void neuBench(benchmark::State& state, const Exercise& ex) {
                                  typeAnswer(ex, w);
                                  pruefen->click();
                              }
-                             state.SetIterationTime(timed([&] {
+                             timeStep(state, [&] {
                                  neu->click();
                                  (void)w->grab();
-                             }));
+                             });
                          }
                      }));
 }
@@ -81,10 +81,10 @@ void pruefenBench(benchmark::State& state, const Exercise& ex) {
                              // Each check judges a freshly posed task.
                              neu->click();
                              typeAnswer(ex, w);
-                             state.SetIterationTime(timed([&] {
+                             timeStep(state, [&] {
                                  pruefen->click();
                                  (void)w->grab();
-                             }));
+                             });
                          }
                      }));
 }
@@ -104,10 +104,10 @@ void tileDragBench(benchmark::State& state) {
                          mousePress(tile, grip);
                          int step = 4;
                          for (auto _ : state) {
-                             state.SetIterationTime(timed([&] {
+                             timeStep(state, [&] {
                                  mouseDrag(tile, grip + QPoint(step, 0));
                                  (void)w->grab();
-                             }));
+                             });
                              step = -step;
                          }
                          mouseRelease(tile, grip);
@@ -132,8 +132,9 @@ void addRecordWindow(const std::string& group, const char* menu, const char* clo
         for (auto _ : s) {
             opened = inWindow(menu, [&](QDialog* w) {
                 QAbstractButton* b = button(w, closer == std::string("&Ok") ? "BitBtn1" : "BitBtn2");
-                s.SetIterationTime(timed([&] { b->click(); }));
+                timeStep(s, [&] { b->click(); });
             });
+            if (!opened) break;
         }
         skipUnlessOpened(s, opened);
     });
@@ -179,11 +180,11 @@ void boardStrokeBench(benchmark::State& state, const char* menu, const char* arm
                          QAbstractButton* armer = button(w, arm);
                          for (auto _ : state) {
                              armer->click();
-                             state.SetIterationTime(timed([&] {
+                             timeStep(state, [&] {
                                  mousePress(board, QPoint(120, 140));
                                  mouseRelease(board, QPoint(420, 300));
                                  (void)w->grab();
-                             }));
+                             });
                          }
                      }));
 }
@@ -194,11 +195,11 @@ void angleAnswerBench(benchmark::State& state) {
                          QAbstractButton* neu = button(w, "Button1");
                          for (auto _ : state) {
                              neu->click();
-                             state.SetIterationTime(timed([&] {
+                             timeStep(state, [&] {
                                  mousePress(acute, QPoint(8, 8));
                                  mouseRelease(acute, QPoint(8, 8));
                                  (void)w->grab();
-                             }));
+                             });
                          }
                      }));
 }
@@ -223,10 +224,10 @@ void turnBench(benchmark::State& state, bool repaint) {
                          int angle = int(spin->property("value").toDouble());
                          for (auto _ : state) {
                              angle = angle >= 359 ? -359 : angle + 1;
-                             state.SetIterationTime(timed([&] {
+                             timeStep(state, [&] {
                                  spin->setProperty("value", double(angle));
                                  if (repaint) (void)w->grab();
-                             }));
+                             });
                          }
                      }));
 }
@@ -240,10 +241,10 @@ void switchBench(benchmark::State& state) {
                          }
                          for (auto _ : state) {
                              b->click(); // off
-                             state.SetIterationTime(timed([&] {
+                             timeStep(state, [&] {
                                  b->click();
                                  (void)w->grab();
-                             }));
+                             });
                          }
                      }));
 }
@@ -259,10 +260,10 @@ void markerDragBench(benchmark::State& state) {
                          mousePress(marker, grip);
                          int step = 4;
                          for (auto _ : state) {
-                             state.SetIterationTime(timed([&] {
+                             timeStep(state, [&] {
                                  mouseDrag(marker, grip + QPoint(step, 0));
                                  (void)w->grab();
-                             }));
+                             });
                              step = -step;
                          }
                          mouseRelease(marker, grip);
