@@ -63,8 +63,8 @@ void TForm7::showEvent(QShowEvent* event) {
     if (gridPending) {
         Canvas& c = Image1->canvas();
         c.Rectangle(0, 0, c.Width(), c.Height());
-        Koordinatenachse(gridCentre(Image1->width()), gridCentre(Image1->height()), gridCentre(Image1->width()),
-                         gridCentre(Image1->height()));
+        Koordinatenachse(gridCentre(Image1->width()), gridCentre(Image1->height()),
+                         gridCentre(Image1->width()), gridCentre(Image1->height()));
     }
     TForm::showEvent(event);
 }

@@ -62,7 +62,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     // Clearing the whole canvas to one colour leaves it without pixels until drawn on.
     const bool coversAll = x1 <= 0 && y1 <= 0 && x2 >= Width() && y2 >= Height();
     const bool outlineOutside = x1 < 0 && y1 < 0 && x2 > Width() && y2 > Height();
-    if (m_image.isNull() && coversAll && BrushStyle == bsSolid && (PenColor == BrushColor || outlineOutside)) {
+    if (m_image.isNull() && coversAll && BrushStyle == bsSolid &&
+        (PenColor == BrushColor || outlineOutside)) {
         m_blank = BrushColor;
         return;
     }
