@@ -39,6 +39,16 @@ asan: setup
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# Benchmarks in an optimised build of their own: start-up, redraws and every handler,
+# printed as one table of medians beside their targets; nothing fails on a time.
+# Options go through BENCH_ARGS, e.g. BENCH_ARGS="--pairs=40 --benchmark_filter=Form10".
+BENCH_BUILD ?= build-bench
+BENCH_ARGS ?=
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zw_bench
+	$(BENCH_BUILD)/bench/zw_bench $(BENCH_ARGS)
+
 # A Debian package of the program, its menu entry and icons (build/zahlwirbel_*.deb).
 package: build
 	cd $(BUILD) && cpack
@@ -46,12 +56,3 @@ package: build
 format-check:
 	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 
-# Start-up, redraws and every handler, measured in a Release build of their own and
-# printed as one table of medians beside their targets (nothing fails on a time).
-# Options go through BENCH_ARGS, e.g. BENCH_ARGS="--pairs=40 --benchmark_filter=Form10".
-BENCH_BUILD ?= build-bench
-BENCH_ARGS ?=
-bench: setup
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZW_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zw_bench
-	$(BENCH_BUILD)/bench/zw_bench $(BENCH_ARGS)

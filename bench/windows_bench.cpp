@@ -6,6 +6,13 @@
 #include "platform/string_grid.h"
 #include "table.h"
 
+// The set square's own class, where the program has it: its redraw is then timed by
+// itself, not through the spin edit's handler.
+#if __has_include("geometry/set_square.h")
+#include "geometry/set_square.h"
+#define ZW_HAS_TGEO 1
+#endif
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPixmap>
@@ -232,6 +239,25 @@ void turnBench(benchmark::State& state, bool repaint) {
                      }));
 }
 
+#ifdef ZW_HAS_TGEO
+// GeoBild itself at a new angle each time, on the set square the board switched on.
+void geoBildBench(benchmark::State& state) {
+    skipUnlessOpened(state, inWindow("MenuItem9", [&](QDialog* w) {
+                         TGeo* geo = switchSetSquareOn(w) ? w->findChild<TGeo*>() : nullptr;
+                         if (!geo) {
+                             state.SkipWithError(noSetSquare);
+                             return;
+                         }
+                         int angle = 0;
+                         for (auto _ : state) {
+                             angle = angle >= 359 ? -359 : angle + 1;
+                             geo->dw = angle;
+                             timeStep(state, [&] { geo->GeoBild(); });
+                         }
+                     }));
+}
+#endif
+
 void switchBench(benchmark::State& state) {
     skipUnlessOpened(state, inWindow("MenuItem9", [&](QDialog* w) {
                          QAbstractButton* b = button(w, "Button6");
@@ -306,8 +332,12 @@ void registerBoardBenchmarks() {
     addRow("Form10", "repaint alone", Target::None,
            [](benchmark::State& s) { repaintBench(s, "MenuItem9"); });
 
+#ifdef ZW_HAS_TGEO
+    addRow("Set square", "GeoBild at a new angle", Target::GeoBild, geoBildBench);
+#else
     addRow("Set square", "GeoBild at a new angle (spin edit, no repaint)", Target::GeoBild,
            [](benchmark::State& s) { turnBench(s, false); });
+#endif
     addRow("Set square", "turn by one degree + repaint", Target::Handler,
            [](benchmark::State& s) { turnBench(s, true); });
     addRow("Set square", "\"&Geodreieck an\" + repaint", Target::Handler, switchBench);
