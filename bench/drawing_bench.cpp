@@ -1,7 +1,7 @@
 // The raw limit for the set square's picture: the same lines and texts drawn straight
 // with QPainter on an image of the same size, and the same through the program's Canvas.
+#include "benchmarks.h"
 #include "table.h"
-#include "windows_bench.h"
 
 #include "platform/canvas.h"
 

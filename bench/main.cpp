@@ -1,8 +1,8 @@
 // make bench: start-up against a bare Qt window, then every handler with its repaint,
 // printed as one table of medians beside their targets. Nothing here fails on a time.
+#include "benchmarks.h"
 #include "startup.h"
 #include "table.h"
-#include "windows_bench.h"
 
 #include "app/forms.h"
 #include "platform/handler.h"

@@ -1,6 +1,6 @@
 // Every window's buttons as the pupil presses them, each with the repaint of the whole
 // window (grab), and the opening of every window from the menu.
-#include "windows_bench.h"
+#include "benchmarks.h"
 
 #include "drive.h"
 #include "platform/string_grid.h"
@@ -27,7 +27,7 @@ struct Exercise {
     const char* menu;
     const char* neu;
     const char* pruefen;                    // nullptr where the task has no check
-    std::function<void(QDialog*)> answer{}; // types an answer; edit fields get "0" if empty
+    std::function<void(QDialog*)> answer{}; // types an answer; by default "0" in every edit field
 };
 
 void typeAnswer(const Exercise& ex, QDialog* w) {
@@ -131,25 +131,25 @@ void addExercise(const Exercise& ex) {
                [ex](benchmark::State& s) { pruefenBench(s, ex); });
 }
 
-void addRecordWindow(const std::string& group, const char* menu, const char* closer) {
-    addRow(group, "open from the menu, first paint", Target::Handler,
-           [menu](benchmark::State& s) { openBench(s, menu); });
-    addRow(group, std::string("\"") + closer + "\"", Target::Handler, [menu, closer](benchmark::State& s) {
-        bool opened = true;
-        for (auto _ : s) {
-            opened = inWindow(menu, [&](QDialog* w) {
-                QAbstractButton* b = button(w, closer == std::string("&Ok") ? "BitBtn1" : "BitBtn2");
-                timeStep(s, [&] { b->click(); });
-            });
-            if (!opened) break;
-        }
-        skipUnlessOpened(s, opened);
-    });
+// A closing button pressed in its open window; the window is closed by it.
+void closeBench(benchmark::State& state, const char* menu, const char* buttonName) {
+    bool opened = true;
+    for (auto _ : state) {
+        opened = inWindow(menu, [&](QDialog* w) {
+            QAbstractButton* b = button(w, buttonName);
+            timeStep(state, [&] { b->click(); });
+        });
+        if (!opened) break;
+    }
+    skipUnlessOpened(state, opened);
 }
 } // namespace
 
 void registerWindowBenchmarks() {
-    addRecordWindow("Form2 \"Schwierigkeitsgrad\"", "schwierigkeitsgrad", "&Ok");
+    addRow("Form2 \"Schwierigkeitsgrad\"", "open from the menu, first paint", Target::Handler,
+           [](benchmark::State& s) { openBench(s, "schwierigkeitsgrad"); });
+    addRow("Form2 \"Schwierigkeitsgrad\"", "\"&Ok\" (takes the level, closes)", Target::Handler,
+           [](benchmark::State& s) { closeBench(s, "schwierigkeitsgrad", "BitBtn1"); });
     addRow("Form4 \"Gesamtauswertung\"", "open from the menu, first paint", Target::Handler,
            [](benchmark::State& s) { openBench(s, "Gesamtauswertung"); });
     addRow("Form5 \"Fehlerliste\"", "open from the menu, first paint", Target::Handler,

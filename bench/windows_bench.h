@@ -1,5 +1,0 @@
-#pragma once
-
-void registerWindowBenchmarks();
-void registerBoardBenchmarks();
-void registerDrawingBenchmarks();
