@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean format format-check asan package
+.PHONY: all setup configure build run test clean format format-check asan package bench
 
 all: build
 
@@ -38,6 +38,14 @@ asan: setup
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks in an optimised build of their own; they print their timings and never fail on them.
+BENCH_BUILD ?= build-bench
+BENCHMARKS ?= geobild_bench
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target $(BENCHMARKS)
+	@for b in $(BENCHMARKS); do $(BENCH_BUILD)/bench/$$b || exit 1; done
 
 # A Debian package of the program, its menu entry and icons (build/zahlwirbel_*.deb).
 package: build
