@@ -277,15 +277,15 @@ class Storm {
         }
         g->setCurrentCell(row, col);
         QTest::keyClick(g, Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (!editor || editor->parentWidget() != g->viewport()) {
+        QLineEdit* editor = cellEditor(g);
+        if (!editor) {
             // Not editable here: the keys go to the grid itself.
             typeText(g, randomText().left(40));
             return;
         }
         enterText(editor, editor, QStringLiteral("the cell editor"));
         const Qt::Key ends[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Down};
-        if (QApplication::focusWidget() == editor) QTest::keyClick(editor, ends[pick(5)]);
+        if (editor->isVisible()) QTest::keyClick(editor, ends[pick(5)]);
     }
 
     QPoint somewhere(QWidget* w) {

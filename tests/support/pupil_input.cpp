@@ -1,5 +1,6 @@
 #include "support/pupil_input.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -57,6 +58,12 @@ QList<HostileText> hostileTexts() {
         {"line break", QStringLiteral("7\n")},
         {"carriage return", QStringLiteral("7\r\n8")},
     };
+}
+
+QLineEdit* cellEditor(QAbstractItemView* grid) {
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
 }
 
 long residentMemoryKiB() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
 class QLineEdit;
 class QWidget;
 
@@ -25,6 +26,9 @@ struct HostileText {
 // umlauts, emoji, very long strings, the edges of 32 bits, "1e999", "nan", empty, "+",
 // "-", "0x10", "$10", "17,0,0", a 10,000-digit number, control characters and a NUL.
 QList<HostileText> hostileTexts();
+
+// The editor of a grid cell while one is open, else nullptr.
+QLineEdit* cellEditor(QAbstractItemView* grid);
 
 // Resident memory of this process in KiB (from /proc), 0 where unknown.
 long residentMemoryKiB();
