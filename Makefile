@@ -69,9 +69,9 @@ fuzz: setup
 
 # A long event storm over every window: SOAK_SEED (default: from the clock) and
 # SOAK_ACTIONS choose the run; the seed is printed so a failure can be replayed with
-#   ZW_STORM_SEED=<seed> ZW_STORM_ACTIONS=<n> $(BUILD)/event_storm_test
+#   ZW_STORM_SEED=<seed> ZW_STORM_ACTIONS=<n> $(BUILD)/tests/event_storm_test
 SOAK_ACTIONS ?= 500000
 SOAK_SEED ?= $(shell date +%s)
 soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ZW_STORM_SEED=$(SOAK_SEED) \
-	  ZW_STORM_ACTIONS=$(SOAK_ACTIONS) nice ./event_storm_test
+	  ZW_STORM_ACTIONS=$(SOAK_ACTIONS) nice tests/event_storm_test
