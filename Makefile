@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean format format-check asan package bench
+.PHONY: all setup configure build run test clean format format-check asan package bench fuzz soak
 
 all: build
 
@@ -23,7 +23,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 format:
-	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
 
 clean:
 	rm -rf $(BUILD)
@@ -54,5 +54,34 @@ package: build
 	cd $(BUILD) && cpack
 
 format-check:
-	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
 
+# The input readers under libFuzzer (clang, ASan, UBSan): each target runs FUZZ_SECONDS
+# from its seed corpus in fuzz/corpus/<target>; what it learns is kept in the build
+# directory, a failing input is left in $(FUZZ_BUILD)/artifacts and fails the run.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+FUZZ_CXX ?= clang++-14
+FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DZW_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@mkdir -p $(FUZZ_BUILD)/artifacts
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  if ! nice $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	      -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
+	      >$(FUZZ_BUILD)/$$t.log 2>&1; then \
+	    tail -40 $(FUZZ_BUILD)/$$t.log; echo "fuzz: $$t FAILED, input in $(FUZZ_BUILD)/artifacts"; exit 1; \
+	  fi; \
+	  echo "fuzz: $$t: $$(sed -n 's/^stat::number_of_executed_units: *//p' $(FUZZ_BUILD)/$$t.log) executions in $(FUZZ_SECONDS) s, every property held"; \
+	done
+
+# A long event storm over every window: SOAK_SEED (default: from the clock) and
+# SOAK_ACTIONS choose the run; the seed is printed so a failure can be replayed with
+#   ZW_STORM_SEED=<seed> ZW_STORM_ACTIONS=<n> $(BUILD)/tests/event_storm_test
+SOAK_ACTIONS ?= 500000
+SOAK_SEED ?= $(shell date +%s)
+soak: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ZW_STORM_SEED=$(SOAK_SEED) \
+	  ZW_STORM_ACTIONS=$(SOAK_ACTIONS) nice tests/event_storm_test

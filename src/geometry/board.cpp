@@ -89,6 +89,16 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     connectHandler(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connectHandler(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connectHandler(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connectHandler(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connectHandler(FloatSpinEdit1, &QDoubleSpinBox::valueChanged, this, [this] { FloatSpinEdit1Change(); });
+    connectHandler(
+        Shape1, &TShape::mouseDown, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Shape1MouseDown(b, s, x, y); });
+    connectHandler(Shape1, &TShape::mouseMove, this,
+                   [this](Qt::KeyboardModifiers s, int x, int y) { Shape1MouseMove(s, x, y); });
+    connectHandler(
+        Shape1, &TShape::mouseUp, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Shape1MouseUp(b, s, x, y); });
     connectHandler(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connectHandler(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
     connectHandler(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });

@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <cstdint>
 
+class TGeo;
+
 class TForm10 : public TForm {
     Q_OBJECT
   public:
@@ -49,6 +51,7 @@ class TForm10 : public TForm {
     QPoint pu[3];       // [1], [2] a line of the task: the mirror line or the angle's legs
     QPoint mausclpos;   // where the marker was grabbed
     double w = 0, w1 = 0;
+    TGeo* Geo = nullptr; // the set square while it is switched on
 
     void FormCreate();
     void Leeren();
@@ -64,6 +67,11 @@ class TForm10 : public TForm {
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button6Click();
+    void FloatSpinEdit1Change();
+    void Shape1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void Shape1MouseMove(Qt::KeyboardModifiers shift, int X, int Y);
+    void Shape1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void Image1Click();
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
@@ -78,6 +86,7 @@ class TForm10 : public TForm {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void FormClose() override;
 
   private:
     Canvas& board() { return Image1->canvas(); }
@@ -86,4 +95,5 @@ class TForm10 : public TForm {
     void judgeAngle(AngleKind answer);
     // Board text "x A" style: the "x" centred on its point.
     void label(QPoint p, const QString& name);
+    void removeSetSquare();
 };

@@ -185,6 +185,25 @@ int Canvas::TextHeight(const QString& text) const {
     return QFontMetrics(Font).boundingRect(text).height();
 }
 
+QImage Canvas::shownImage() const {
+    const QImage& image = pixels();
+    if (!Transparent) return image;
+    // One pass, as this runs on every turn of a transparent picture.
+    const QImage source =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    QImage shown(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = toQColor(TransparentColor).rgb() & RGB_MASK;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb rgb = from[x] & RGB_MASK;
+            to[x] = rgb == key ? 0 : rgb | 0xFF000000;
+        }
+    }
+    return shown;
+}
+
 TColor Canvas::Pixel(int x, int y) const {
     if (!QRect(QPoint(), m_size).contains(x, y)) return -1;
     if (m_image.isNull()) return m_blank;

@@ -36,6 +36,10 @@ class Canvas {
     TBrushStyle BrushStyle = bsSolid;
     TColor FontColor = clBlack;
     QFont Font;
+    // A transparent picture lets what lies beneath show through wherever it has the
+    // transparent colour; drawing on it is unaffected.
+    bool Transparent = false;
+    TColor TransparentColor = clWhite;
 
     // Outline with the pen, filled with the brush; right and bottom edges exclusive.
     void Rectangle(int x1, int y1, int x2, int y2);
@@ -56,6 +60,9 @@ class Canvas {
     TColor Pixel(int x, int y) const;
 
     const QImage& image() const { return pixels(); }
+    // The picture as it is shown: the transparent colour fully transparent when the
+    // picture is transparent, otherwise the image itself.
+    QImage shownImage() const;
     QImage& image() { return pixels(); }
 
   private:

@@ -1,6 +1,25 @@
 #include "platform/controls.h"
 
 #include <QDialog>
+#include <QSignalBlocker>
+#include <QValidator>
+
+namespace {
+// A pasted line break would survive in a one-line field and split the line that an
+// exercise writes to the error list; like other desktop programs, the field drops it.
+class SingleLine : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& pos) const override {
+        for (qsizetype i = text.size() - 1; i >= 0; --i)
+            if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
+                text.remove(i, 1);
+                if (pos > i) --pos;
+            }
+        return Acceptable;
+    }
+};
+} // namespace
 
 QFont pixelFont(const QString& family, int pixelSize) {
     QFont f(family);
@@ -25,6 +44,7 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, i
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(x, y, w, h);
+    edit->setValidator(new SingleLine(edit));
     if (!accessibleName.isEmpty()) edit->setAccessibleName(accessibleName);
     return edit;
 }
@@ -42,6 +62,13 @@ TButton::TButton(QWidget* parent, const QString& name, const QString& caption, i
     setObjectName(name);
     setGeometry(x, y, w, h);
     setAutoDefault(false);
+}
+
+void TButton::timerEvent(QTimerEvent* event) {
+    // The button's own timer ends the press in any case; only the click's signals are
+    // held back while the pupil cannot see the button.
+    const QSignalBlocker silent(isVisible() && isEnabled() ? nullptr : this);
+    QPushButton::timerEvent(event);
 }
 
 TBitBtn::TBitBtn(QDialog* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w,

@@ -25,6 +25,11 @@ class TButton : public QPushButton {
     Q_OBJECT
   public:
     TButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+
+  protected:
+    // A mnemonic (Alt+N) presses the button for a moment and clicks it afterwards; a
+    // button hidden or closed with its window meanwhile must not act on that click.
+    void timerEvent(QTimerEvent* event) override;
 };
 
 // A button of one of the platform's closing kinds: pressing it closes its window with

@@ -14,7 +14,17 @@ TImage::TImage(QWidget* parent, const QString& name, int x, int y, int w, int h)
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, m_canvas.image());
+    const QImage& image = m_canvas.image();
+    if (!m_canvas.Transparent) {
+        p.drawImage(0, 0, image);
+        return;
+    }
+    if (m_shown.isNull() || m_shownKey != image.cacheKey() || m_shownColour != m_canvas.TransparentColor) {
+        m_shown = m_canvas.shownImage();
+        m_shownKey = image.cacheKey();
+        m_shownColour = m_canvas.TransparentColor;
+    }
+    p.drawImage(0, 0, m_shown);
 }
 
 void TImage::resizeEvent(QResizeEvent* event) {

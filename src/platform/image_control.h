@@ -37,4 +37,8 @@ class TImage : public QWidget {
   private:
     Canvas m_canvas;
     bool m_pressedInside = false;
+    // A transparent picture is masked once per change, not on every paint.
+    QImage m_shown;
+    qint64 m_shownKey = 0;
+    TColor m_shownColour = -1;
 };

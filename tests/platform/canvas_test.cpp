@@ -160,6 +160,44 @@ class CanvasTest : public QObject {
         QCOMPARE(up.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
         QCOMPARE(up.at(0).at(2).toInt(), 30);
     }
+
+    void transparentColourLetsTheBackgroundThrough() {
+        Canvas c(20, 10);
+        c.Line(0, 5, 20, 5);
+        QCOMPARE(c.shownImage(), c.image()); // opaque unless asked
+        c.Transparent = true;
+        QImage shown = c.shownImage();
+        QCOMPARE(shown.pixelColor(3, 2).alpha(), 0);
+        QCOMPARE(shown.pixelColor(3, 5), QColor(Qt::black));
+        QCOMPARE(c.Pixel(3, 2), clWhite); // drawing still sees white
+        c.TransparentColor = clBlack;
+        shown = c.shownImage();
+        QCOMPARE(shown.pixelColor(3, 5).alpha(), 0);
+        QCOMPARE(shown.pixelColor(3, 2), QColor(Qt::white));
+    }
+
+    void transparentImageControlOverItsParent() {
+        QWidget parent;
+        parent.resize(60, 40);
+        parent.setAutoFillBackground(true);
+        QPalette red = parent.palette();
+        red.setColor(QPalette::Window, Qt::red);
+        parent.setPalette(red);
+        TImage image(&parent, QStringLiteral("Image1"), 10, 10, 40, 20);
+        image.canvas().Transparent = true;
+        image.canvas().Line(0, 5, 40, 5);
+        parent.show();
+        QImage shot = parent.grab().toImage();
+        QCOMPARE(shot.pixelColor(20, 15), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(20, 12), QColor(Qt::red));
+        // A later drawing shows after refresh, not the picture masked before.
+        image.canvas().PenColor = clBlue;
+        image.canvas().Line(0, 2, 40, 2);
+        image.refresh();
+        shot = parent.grab().toImage();
+        QCOMPARE(shot.pixelColor(20, 12), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(20, 13), QColor(Qt::red));
+    }
 };
 
 QTEST_MAIN(CanvasTest)

@@ -1,5 +1,6 @@
 // Window behaviour the exercises rely on: the error boundary, closing buttons, Enter
-// pressing only a default button, and the string grid's fixed and editable cells.
+// pressing only a default button, one-line fields, late mnemonic clicks, and the string
+// grid's fixed and editable cells.
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -87,6 +88,43 @@ class ControlsTest : public QObject {
         form.show();
         form.close();
         QCOMPARE(form.closes, 2);
+    }
+
+    // A one-line field holds one line: a pasted line break would split the line an
+    // exercise writes to the error list.
+    void editDropsLineBreaks() {
+        QWidget parent;
+        QLineEdit* edit = makeEdit(&parent, QStringLiteral("Edit1"), 0, 0, 80, 30);
+        edit->insert(QStringLiteral("1\n2\r\n3"));
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+        QCOMPARE(edit->cursorPosition(), 3);
+        edit->setText(QStringLiteral("17,5\n"));
+        QCOMPARE(edit->text(), QStringLiteral("17,5"));
+        QTest::keyClicks(edit, QStringLiteral("0"));
+        QCOMPARE(edit->text(), QStringLiteral("17,50"));
+    }
+
+    // A mnemonic holds its button down for a moment before the click; a button hidden
+    // meanwhile (the answer was just judged, or the window closed) does not click.
+    void lateMnemonicClickOfHiddenButton() {
+        TForm form(QStringLiteral("FormX"), QStringLiteral("X"), 200, 100);
+        auto* button = new TButton(&form, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 0, 0, 80, 30);
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, &form, [&] { ++clicks; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+        QVERIFY(button->isDown());
+        button->hide();
+        QTRY_VERIFY(!button->isDown());
+        QCOMPARE(clicks, 0);
+        button->show();
+        QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(clicks, 1);
+        QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+        form.hide();
+        QTRY_VERIFY(!button->isDown());
+        QCOMPARE(clicks, 1);
     }
 
     void gridFixedRowsAndEditing() {

@@ -1,0 +1,73 @@
+#include "geometry/set_square_logic.h"
+
+#include "platform/rtl.h"
+
+#include <cmath>
+
+namespace {
+// The polar angle of (X, Y) about the centre, with y upwards as on paper.
+double polarAngle(int X, int Y) {
+    if (X != X0) {
+        const double phi = std::atan(double(Y0 - Y) / double(X - X0));
+        return X < X0 ? phi + M_PI : phi;
+    }
+    return Y < Y0 ? M_PI / 2 : 3 * M_PI / 2;
+}
+
+double radius(int X, int Y) {
+    const int64_t dx = X - X0, dy = Y - Y0;
+    return std::sqrt(double(dx * dx + dy * dy));
+}
+
+// Whole turns are taken off first, so angles a whole turn apart land on the very same
+// pixels: rounding noise of a larger angle could tip a point lying halfway between two.
+double radians(double W) {
+    W = std::fmod(W, 360);
+    if (W < 0) W += 360;
+    return 2 * W * M_PI / 360;
+}
+} // namespace
+
+int DX(int X, int Y, double W) {
+    return int(RoundHalfEven(X0 + radius(X, Y) * std::cos(radians(W) + polarAngle(X, Y))));
+}
+
+int DY(int X, int Y, double W) {
+    return int(RoundHalfEven(Y0 - radius(X, Y) * std::sin(radians(W) + polarAngle(X, Y))));
+}
+
+void drawSetSquare(Canvas& c, double dw) {
+    c.PenColor = clBlack;
+    c.FontColor = clBlack;
+    auto line = [&c](int x1, int y1, int x2, int y2, double w) {
+        c.Line(DX(x1, y1, w), DY(x1, y1, w), DX(x2, y2, w), DY(x2, y2, w));
+    };
+
+    line(20, 300, 580, 300, dw); // long side
+    for (int I = -7; I <= 7; ++I) {
+        c.Font.setPointSize(12);
+        if (I != 0) {
+            // Only the number's place turns; the number itself stays upright.
+            const int s = I < 0 ? 300 : 303;
+            c.TextOut(DX(30 * I + s, 315, dw) - 6, DY(30 * I + s, 315, dw) - 6, QString::number(I));
+        }
+        line(300 + 30 * I, 300, 300 + 30 * I, 310, dw); // centimetres
+        if (I != 7)
+            for (int J = 1; J <= 9; ++J) // millimetres
+                line(300 + 30 * I + 3 * J, 300, 300 + 30 * I + 3 * J, 305, dw);
+    }
+    line(20, 300, 300, 580, dw); // legs
+    line(300, 580, 580, 300, dw);
+    // Protractor marks inside the triangle: every ten degrees longer, every degree short.
+    for (int i = -1; i >= -17; --i)
+        line(480, 300, 490, 300, 10 * i + dw);
+    for (int i = -10; i >= -170; --i)
+        line(480, 300, 485, 300, i + dw);
+    line(300, 300, 300, 580, dw); // centre line
+    for (int i = 8; i <= 50; ++i) {
+        line(205, 300 + 3 * i, 215, 300 + 3 * i, dw);
+        line(385, 300 + 3 * i, 395, 300 + 3 * i, dw);
+    }
+    for (int i = 2; i <= 10; ++i) // parallels to the long side, half a centimetre apart
+        line(220, 300 + 15 * i, 380, 300 + 15 * i, dw);
+}

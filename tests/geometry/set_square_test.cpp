@@ -1,0 +1,202 @@
+// The set square on the drawing board, through the real window: switched on and off,
+// dragged by its marker, turned with the spin edit, removed however the window closes.
+// Mouse input goes to the window itself, so Qt decides which control gets it.
+
+#include "geometry/board.h"
+#include "geometry/set_square.h"
+#include "geometry/set_square_logic.h"
+#include "support/program.h"
+
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+// A reflection task with A(150, 200), B(500, 200), C(300, 110) and the mirror line y = 300.
+void axisReflection(const std::function<void(QWidget*)>& act) {
+    ScriptedRandom script{50, 50, 100, 50, 200, 10, 0};
+    withModal("MenuItem9", act);
+}
+
+QWindow* window() {
+    return Form10->windowHandle();
+}
+
+void dragInWindow(QPoint from, std::initializer_list<QPoint> via, QPoint to,
+                  Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(window(), button, {}, from);
+    for (QPoint p : via)
+        QTest::mouseMove(window(), p);
+    QTest::mouseRelease(window(), button, {}, to);
+}
+
+QImage reference(double dw) {
+    Canvas c(setSquareSize, setSquareSize);
+    drawSetSquare(c, dw);
+    return c.image();
+}
+
+QColor onScreen(QPoint windowPos) {
+    return Form10->grab().toImage().pixelColor(windowPos);
+}
+
+const QString on = QStringLiteral("&Geodreieck an");
+const QString off = QStringLiteral("&Geodreieck aus");
+} // namespace
+
+class SetSquareTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void switchingOnAndOff() {
+        Program program;
+        axisReflection([&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            QCOMPARE(Form10->Button6->text(), off);
+            QPointer<TGeo> first = Form10->Geo;
+            QVERIFY(first);
+            QCOMPARE(first->parentWidget(), static_cast<QWidget*>(Form10));
+            QCOMPARE(first->geometry(), QRect(25, 25, 600, 600));
+            QVERIFY(first->isVisible());
+            QVERIFY(!first->isEnabled());
+            QVERIFY(first->testAttribute(Qt::WA_TransparentForMouseEvents));
+            QCOMPARE(first->dw, 0.0);
+            QVERIFY(Form10->Shape1->isVisible());
+            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 315));
+            // Lies above the marker and the board.
+            const QObjectList& children = Form10->children();
+            QVERIFY(children.indexOf(first) > children.indexOf(Form10->Shape1));
+            QVERIFY(children.indexOf(first) > children.indexOf(Form10->Image1));
+
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            QCOMPARE(Form10->Button6->text(), on);
+            QVERIFY(first.isNull()); // freed, not just hidden
+            QCOMPARE(Form10->Geo, nullptr);
+            QVERIFY(Form10->Shape1->isHidden());
+
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            QVERIFY(Form10->Geo);
+            QCOMPARE(Form10->findChildren<TGeo*>().size(), 1);
+            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
+        });
+    }
+
+    void pictureLiesOverTheBoard() {
+        Program program;
+        axisReflection([&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            QCOMPARE(Form10->Geo->canvas().image(), reference(0));
+            // The board's mirror line y = 300 shows through the white of the picture.
+            QCOMPARE(Form10->Image1->canvas().Pixel(496, 300), clBlack);
+            QCOMPARE(Form10->Geo->canvas().Pixel(475, 283), clWhite);
+            QCOMPARE(onScreen(QPoint(500, 308)), QColor(Qt::black));
+            // The long side is drawn over the white board.
+            QCOMPARE(Form10->Image1->canvas().Pixel(196, 317), clWhite);
+            QCOMPARE(onScreen(QPoint(200, 325)), QColor(Qt::black));
+            QCOMPARE(onScreen(QPoint(200, 326)), QColor(Qt::white));
+            // The marker shows between the lines at the centre.
+            QCOMPARE(onScreen(QPoint(320, 330)), QColor(255, 148, 148));
+        });
+    }
+
+    void markerDragCarriesTheSetSquare() {
+        Program program;
+        axisReflection([&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            const QImage board = Form10->Image1->canvas().image().copy();
+            dragInWindow(QPoint(325, 325), {QPoint(345, 335), QPoint(365, 350)}, QPoint(365, 350));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(355, 340));
+            QCOMPARE(Form10->Geo->pos(), QPoint(65, 50));
+            QVERIFY(!Form10->smove);
+            // The press went to the marker, not to the board.
+            QCOMPARE(Form10->Image1->canvas().image(), board);
+
+            // Only the left button drags.
+            dragInWindow(QPoint(365, 350), {QPoint(400, 400)}, QPoint(400, 400), Qt::RightButton);
+            QCOMPARE(Form10->Shape1->pos(), QPoint(355, 340));
+            QCOMPARE(Form10->Geo->pos(), QPoint(65, 50));
+
+            // Partly out of the window: the set square follows and is clipped.
+            dragInWindow(QPoint(360, 345), {QPoint(20, 10)}, QPoint(20, 10));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(15, 5));
+            QCOMPARE(Form10->Geo->pos(), QPoint(-275, -285));
+        });
+    }
+
+    void drawingThroughTheSetSquare() {
+        Program program;
+        const QPoint mark(200, 325), lineFrom(150, 325), lineTo(450, 400);
+        auto drawAlongTheEdge = [&] {
+            QTest::mouseClick(window(), Qt::LeftButton, {}, mark);
+            QTest::mouseClick(Form10->RadioButton2, Qt::LeftButton);
+            dragInWindow(lineFrom, {QPoint(300, 360)}, lineTo);
+        };
+        QImage without;
+        axisReflection([&](QWidget*) {
+            drawAlongTheEdge();
+            without = Form10->Image1->canvas().image().copy();
+        });
+        axisReflection([&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            for (QPoint p : {mark, lineFrom, lineTo})
+                QVERIFY(Form10->Geo->geometry().contains(p));
+            drawAlongTheEdge();
+            QCOMPARE(Form10->Image1->canvas().image(), without);
+            QCOMPARE(Form10->pa[2], lineTo - QPoint(4, 8));
+            QVERIFY(!Form10->Geo->imove);
+        });
+        // The pupil's line is really there: it starts green on the board at the press.
+        QCOMPARE(without.pixel(lineFrom - QPoint(4, 8)) & RGB_MASK, 0x008000u);
+    }
+
+    void turningWithTheSpinEdit() {
+        Program program;
+        axisReflection([&](QWidget*) {
+            // With the set square off the angle changes nothing.
+            Form10->FloatSpinEdit1->setValue(45);
+            QCOMPARE(Form10->Geo, nullptr);
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            QCOMPARE(Form10->FloatSpinEdit1->value(), 45.0);
+            QCOMPARE(Form10->Geo->dw, 0.0);
+            QCOMPARE(Form10->Geo->canvas().image(), reference(0));
+
+            Form10->FloatSpinEdit1->setFocus();
+            QTest::keyClick(Form10->FloatSpinEdit1, Qt::Key_Down);
+            QCOMPARE(Form10->Geo->dw, 44.0);
+            QCOMPARE(Form10->Geo->canvas().image(), reference(44));
+            QCOMPARE(onScreen(QPoint(25 + DX(20, 300, 44), 25 + DY(20, 300, 44))), QColor(Qt::black));
+
+            Form10->FloatSpinEdit1->setValue(-360);
+            QCOMPARE(Form10->Geo->canvas().image(), reference(0));
+        });
+    }
+
+    void closingRemovesTheSetSquare_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Abbruch") << "Abbruch";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close box") << "close box";
+    }
+    void closingRemovesTheSetSquare() {
+        QFETCH(QString, how);
+        Program program;
+        QPointer<TGeo> geo;
+        axisReflection([&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            geo = Form10->Geo;
+            if (how == "Abbruch") QTest::mouseClick(Form10->BitBtn1, Qt::LeftButton);
+            if (how == "Esc") QTest::keyClick(Form10, Qt::Key_Escape);
+            if (how == "close box") Form10->close();
+            QVERIFY(!Form10->isVisible());
+        });
+        QVERIFY(geo.isNull());
+        ScriptedRandom script{1, 20, 300, 50, 200, 80, 100};
+        withModal("geraden", [&](QWidget*) {
+            QCOMPARE(Form10->Button6->text(), on);
+            QCOMPARE(Form10->Geo, nullptr);
+            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+            QVERIFY(Form10->Shape1->isHidden());
+        });
+    }
+};
+
+QTEST_MAIN(SetSquareTest)
+#include "set_square_test.moc"
