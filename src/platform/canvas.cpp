@@ -193,10 +193,16 @@ QImage Canvas::shownImage() const {
         image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     QImage shown(source.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb key = toQColor(TransparentColor).rgb() & RGB_MASK;
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
+    // Sizes and rows taken once: a plain loop over the pixels that the compiler can
+    // vectorise, not a call into the image for every pixel.
+    const int width = source.width(), height = source.height();
+    const uchar* fromBits = source.constBits();
+    uchar* toBits = shown.bits();
+    const qsizetype fromStride = source.bytesPerLine(), toStride = shown.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(fromBits + y * fromStride);
+        auto* to = reinterpret_cast<QRgb*>(toBits + y * toStride);
+        for (int x = 0; x < width; ++x) {
             const QRgb rgb = from[x] & RGB_MASK;
             to[x] = rgb == key ? 0 : rgb | 0xFF000000;
         }
