@@ -6,15 +6,11 @@
 #include "platform/string_grid.h"
 #include "table.h"
 
-// The set square's own class, where the program has it: its redraw is then timed by
-// itself, not through the spin edit's handler.
-#if __has_include("geometry/set_square.h")
 #include "geometry/set_square.h"
-#define ZW_HAS_TGEO 1
-#endif
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QPixmap>
 
 namespace {
@@ -211,35 +207,34 @@ void angleAnswerBench(benchmark::State& state) {
                      }));
 }
 
-// The set square, where the board has one: "&Geodreieck an" turns its button's caption.
+// "&Geodreieck an" as the pupil presses it; false if no set square came.
 bool switchSetSquareOn(QDialog* w) {
     QAbstractButton* b = button(w, "Button6");
     if (b->text() == QStringLiteral("&Geodreieck an")) b->click();
     return b->text() == QStringLiteral("&Geodreieck aus");
 }
 
-const char* const noSetSquare = "no set square on the board yet";
+const char* const noSetSquare = "the set square did not switch on";
 
 // Each step turns the set square to an angle it did not have before.
-void turnBench(benchmark::State& state, bool repaint) {
+void turnBench(benchmark::State& state) {
     skipUnlessOpened(state, inWindow("MenuItem9", [&](QDialog* w) {
                          if (!switchSetSquareOn(w)) {
                              state.SkipWithError(noSetSquare);
                              return;
                          }
-                         auto* spin = child(w, "FloatSpinEdit1");
-                         int angle = int(spin->property("value").toDouble());
+                         auto* spin = qobject_cast<QDoubleSpinBox*>(child(w, "FloatSpinEdit1"));
+                         int angle = int(spin->value());
                          for (auto _ : state) {
                              angle = angle >= 359 ? -359 : angle + 1;
                              timeStep(state, [&] {
-                                 spin->setProperty("value", double(angle));
-                                 if (repaint) (void)w->grab();
+                                 spin->setValue(angle);
+                                 (void)w->grab();
                              });
                          }
                      }));
 }
 
-#ifdef ZW_HAS_TGEO
 // GeoBild itself at a new angle each time, on the set square the board switched on.
 void geoBildBench(benchmark::State& state) {
     skipUnlessOpened(state, inWindow("MenuItem9", [&](QDialog* w) {
@@ -256,7 +251,6 @@ void geoBildBench(benchmark::State& state) {
                          }
                      }));
 }
-#endif
 
 void switchBench(benchmark::State& state) {
     skipUnlessOpened(state, inWindow("MenuItem9", [&](QDialog* w) {
@@ -332,14 +326,8 @@ void registerBoardBenchmarks() {
     addRow("Form10", "repaint alone", Target::None,
            [](benchmark::State& s) { repaintBench(s, "MenuItem9"); });
 
-#ifdef ZW_HAS_TGEO
     addRow("Set square", "GeoBild at a new angle", Target::GeoBild, geoBildBench);
-#else
-    addRow("Set square", "GeoBild at a new angle (spin edit, no repaint)", Target::GeoBild,
-           [](benchmark::State& s) { turnBench(s, false); });
-#endif
-    addRow("Set square", "turn by one degree + repaint", Target::Handler,
-           [](benchmark::State& s) { turnBench(s, true); });
+    addRow("Set square", "turn by one degree + repaint", Target::Handler, turnBench);
     addRow("Set square", "\"&Geodreieck an\" + repaint", Target::Handler, switchBench);
     addRow("Set square", "drag step of the marker + repaint", Target::Handler, markerDragBench);
 }
