@@ -28,19 +28,25 @@ double radians(double W) {
 }
 } // namespace
 
+QPoint turnedPoint(int X, int Y, double W) {
+    const double r = radius(X, Y), a = radians(W) + polarAngle(X, Y);
+    return QPoint(int(RoundHalfEven(X0 + r * std::cos(a))), int(RoundHalfEven(Y0 - r * std::sin(a))));
+}
+
 int DX(int X, int Y, double W) {
-    return int(RoundHalfEven(X0 + radius(X, Y) * std::cos(radians(W) + polarAngle(X, Y))));
+    return turnedPoint(X, Y, W).x();
 }
 
 int DY(int X, int Y, double W) {
-    return int(RoundHalfEven(Y0 - radius(X, Y) * std::sin(radians(W) + polarAngle(X, Y))));
+    return turnedPoint(X, Y, W).y();
 }
 
 void drawSetSquare(Canvas& c, double dw) {
     c.PenColor = clBlack;
     c.FontColor = clBlack;
     auto line = [&c](int x1, int y1, int x2, int y2, double w) {
-        c.Line(DX(x1, y1, w), DY(x1, y1, w), DX(x2, y2, w), DY(x2, y2, w));
+        const QPoint from = turnedPoint(x1, y1, w), to = turnedPoint(x2, y2, w);
+        c.Line(from.x(), from.y(), to.x(), to.y());
     };
 
     line(20, 300, 580, 300, dw); // long side
@@ -49,7 +55,8 @@ void drawSetSquare(Canvas& c, double dw) {
         if (I != 0) {
             // Only the number's place turns; the number itself stays upright.
             const int s = I < 0 ? 300 : 303;
-            c.TextOut(DX(30 * I + s, 315, dw) - 6, DY(30 * I + s, 315, dw) - 6, QString::number(I));
+            const QPoint at = turnedPoint(30 * I + s, 315, dw);
+            c.TextOut(at.x() - 6, at.y() - 6, QString::number(I));
         }
         line(300 + 30 * I, 300, 300 + 30 * I, 310, dw); // centimetres
         if (I != 7)

@@ -14,6 +14,8 @@ constexpr int setSquareSize = 600;
 // (counter-clockwise on the screen) about (X0, Y0), rounded half to even.
 int DX(int X, int Y, double W);
 int DY(int X, int Y, double W);
+// Both at once, for the picture's hundreds of points: one radius and angle each.
+QPoint turnedPoint(int X, int Y, double W);
 
 // Paints the set square turned by dw degrees on a white canvas of the picture's size.
 // The scale's numbers move with the turn but stay upright.

@@ -54,6 +54,7 @@ class SetSquareLogicTest : public QObject {
         QFETCH(double, w);
         QFETCH(QPoint, turned);
         QCOMPARE(QPoint(DX(x, y, w), DY(x, y, w)), turned);
+        QCOMPARE(turnedPoint(x, y, w), turned);
     }
 
     void unturnedPictureHangsBelowTheLongSide() {
