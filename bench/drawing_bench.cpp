@@ -75,22 +75,20 @@ void rawBench(benchmark::State& state) {
     QImage image(pictureSize, pictureSize, QImage::Format_ARGB32_Premultiplied);
     const QFont font = scaleFont();
     double angle = 0;
-    for (auto _ : state) {
-        angle = angle >= 359 ? -359 : angle + 1;
-        timeStep(state, [&] {
-            const QTransform t = turn(angle);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setPen(Qt::black);
-            painter.setFont(font);
-            for (const QLineF& l : p.lines)
-                painter.drawLine(t.map(l).toLine());
-            for (const auto& [at, text] : p.texts) {
-                const QPoint q = t.map(at).toPoint() - QPoint(6, 6);
-                painter.drawText(q.x(), q.y() + painter.fontMetrics().ascent(), text);
-            }
-        });
-    }
+    auto next = [&] { angle = angle >= 359 ? -359 : angle + 1; };
+    timeSteps(state, next, [&] {
+        const QTransform t = turn(angle);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.setFont(font);
+        for (const QLineF& l : p.lines)
+            painter.drawLine(t.map(l).toLine());
+        for (const auto& [at, text] : p.texts) {
+            const QPoint q = t.map(at).toPoint() - QPoint(6, 6);
+            painter.drawText(q.x(), q.y() + painter.fontMetrics().ascent(), text);
+        }
+    });
     benchmark::DoNotOptimize(image.constBits());
 }
 
@@ -100,26 +98,24 @@ void canvasBench(benchmark::State& state) {
     Canvas c(pictureSize, pictureSize);
     c.Font = scaleFont();
     double angle = 0;
-    for (auto _ : state) {
-        angle = angle >= 359 ? -359 : angle + 1;
-        timeStep(state, [&] {
-            const QTransform t = turn(angle);
-            c.PenColor = clWhite;
-            c.BrushColor = clWhite;
-            c.BrushStyle = bsSolid;
-            c.Rectangle(0, 0, pictureSize, pictureSize);
-            c.PenColor = clBlack;
-            c.FontColor = clBlack;
-            for (const QLineF& l : p.lines) {
-                const QLine q = t.map(l).toLine();
-                c.Line(q.x1(), q.y1(), q.x2(), q.y2());
-            }
-            for (const auto& [at, text] : p.texts) {
-                const QPoint q = t.map(at).toPoint() - QPoint(6, 6);
-                c.TextOut(q.x(), q.y(), text);
-            }
-        });
-    }
+    auto next = [&] { angle = angle >= 359 ? -359 : angle + 1; };
+    timeSteps(state, next, [&] {
+        const QTransform t = turn(angle);
+        c.PenColor = clWhite;
+        c.BrushColor = clWhite;
+        c.BrushStyle = bsSolid;
+        c.Rectangle(0, 0, pictureSize, pictureSize);
+        c.PenColor = clBlack;
+        c.FontColor = clBlack;
+        for (const QLineF& l : p.lines) {
+            const QLine q = t.map(l).toLine();
+            c.Line(q.x1(), q.y1(), q.x2(), q.y2());
+        }
+        for (const auto& [at, text] : p.texts) {
+            const QPoint q = t.map(at).toPoint() - QPoint(6, 6);
+            c.TextOut(q.x(), q.y(), text);
+        }
+    });
     benchmark::DoNotOptimize(c.image().constBits());
 }
 } // namespace

@@ -54,3 +54,15 @@ template <class F> void timeStep(benchmark::State& state, F&& f) {
     f();
     t.stop(state);
 }
+
+// Times step in every iteration, after an untimed prepare. One untimed round comes first:
+// it settles what a freshly opened window does only once (polishing, glyph caches), so
+// the figures are those of a pupil's second and later presses.
+template <class Prepare, class Step> void timeSteps(benchmark::State& state, Prepare&& prepare, Step&& step) {
+    prepare();
+    step();
+    for (auto _ : state) {
+        prepare();
+        timeStep(state, step);
+    }
+}

@@ -39,22 +39,22 @@ void skipUnlessOpened(benchmark::State& state, bool opened) {
 
 // From the menu command to the window's first paint; closing it is not counted.
 void openBench(benchmark::State& state, const char* menu) {
-    bool opened = true;
+    bool opened = inWindow(menu, [](QDialog* w) { (void)w->grab(); });
     for (auto _ : state) {
+        if (!opened) break;
         const StepTimer t;
         opened = inWindow(menu, [&](QDialog* w) {
             (void)w->grab();
             t.stop(state);
         });
-        if (!opened) break;
     }
     skipUnlessOpened(state, opened);
 }
 
 void repaintBench(benchmark::State& state, const char* menu) {
     skipUnlessOpened(state, inWindow(menu, [&](QDialog* w) {
-                         for (auto _ : state)
-                             timeStep(state, [&] { (void)w->grab(); });
+                         timeSteps(
+                             state, [] {}, [&] { (void)w->grab(); });
                      }));
 }
 
@@ -62,17 +62,17 @@ void neuBench(benchmark::State& state, const Exercise& ex) {
     skipUnlessOpened(state, inWindow(ex.menu, [&](QDialog* w) {
                          QAbstractButton* neu = button(w, ex.neu);
                          QAbstractButton* pruefen = ex.pruefen ? button(w, ex.pruefen) : nullptr;
-                         for (auto _ : state) {
-                             // Where "&Neu" hides until the task is judged, the pupil judges first.
+                         // Where "&Neu" hides until the task is judged, the pupil judges first.
+                         auto judged = [&] {
                              if (!neu->isVisible() && pruefen) {
                                  typeAnswer(ex, w);
                                  pruefen->click();
                              }
-                             timeStep(state, [&] {
-                                 neu->click();
-                                 (void)w->grab();
-                             });
-                         }
+                         };
+                         timeSteps(state, judged, [&] {
+                             neu->click();
+                             (void)w->grab();
+                         });
                      }));
 }
 
@@ -80,15 +80,15 @@ void pruefenBench(benchmark::State& state, const Exercise& ex) {
     skipUnlessOpened(state, inWindow(ex.menu, [&](QDialog* w) {
                          QAbstractButton* neu = button(w, ex.neu);
                          QAbstractButton* pruefen = button(w, ex.pruefen);
-                         for (auto _ : state) {
-                             // Each check judges a freshly posed task.
+                         // Each check judges a freshly posed task.
+                         auto posed = [&] {
                              neu->click();
                              typeAnswer(ex, w);
-                             timeStep(state, [&] {
-                                 pruefen->click();
-                                 (void)w->grab();
-                             });
-                         }
+                         };
+                         timeSteps(state, posed, [&] {
+                             pruefen->click();
+                             (void)w->grab();
+                         });
                      }));
 }
 
@@ -106,13 +106,13 @@ void tileDragBench(benchmark::State& state) {
                          const QPoint grip(20, 20);
                          mousePress(tile, grip);
                          int step = 4;
-                         for (auto _ : state) {
-                             timeStep(state, [&] {
+                         timeSteps(
+                             state, [] {},
+                             [&] {
                                  mouseDrag(tile, grip + QPoint(step, 0));
                                  (void)w->grab();
+                                 step = -step;
                              });
-                             step = -step;
-                         }
                          mouseRelease(tile, grip);
                      }));
 }
@@ -129,13 +129,13 @@ void addExercise(const Exercise& ex) {
 
 // A closing button pressed in its open window; the window is closed by it.
 void closeBench(benchmark::State& state, const char* menu, const char* buttonName) {
-    bool opened = true;
+    bool opened = inWindow(menu, [&](QDialog* w) { button(w, buttonName)->click(); });
     for (auto _ : state) {
+        if (!opened) break;
         opened = inWindow(menu, [&](QDialog* w) {
             QAbstractButton* b = button(w, buttonName);
             timeStep(state, [&] { b->click(); });
         });
-        if (!opened) break;
     }
     skipUnlessOpened(state, opened);
 }
@@ -181,14 +181,13 @@ void boardStrokeBench(benchmark::State& state, const char* menu, const char* arm
     skipUnlessOpened(state, inWindow(menu, [&](QDialog* w) {
                          QWidget* board = child(w, "Image1");
                          QAbstractButton* armer = button(w, arm);
-                         for (auto _ : state) {
-                             armer->click();
-                             timeStep(state, [&] {
+                         timeSteps(
+                             state, [&] { armer->click(); },
+                             [&] {
                                  mousePress(board, QPoint(120, 140));
                                  mouseRelease(board, QPoint(420, 300));
                                  (void)w->grab();
                              });
-                         }
                      }));
 }
 
@@ -196,14 +195,13 @@ void angleAnswerBench(benchmark::State& state) {
     skipUnlessOpened(state, inWindow("MenuItem11", [&](QDialog* w) {
                          QWidget* acute = child(w, "RadioButton6");
                          QAbstractButton* neu = button(w, "Button1");
-                         for (auto _ : state) {
-                             neu->click();
-                             timeStep(state, [&] {
+                         timeSteps(
+                             state, [&] { neu->click(); },
+                             [&] {
                                  mousePress(acute, QPoint(8, 8));
                                  mouseRelease(acute, QPoint(8, 8));
                                  (void)w->grab();
                              });
-                         }
                      }));
 }
 
@@ -225,13 +223,11 @@ void turnBench(benchmark::State& state) {
                          }
                          auto* spin = qobject_cast<QDoubleSpinBox*>(child(w, "FloatSpinEdit1"));
                          int angle = int(spin->value());
-                         for (auto _ : state) {
-                             angle = angle >= 359 ? -359 : angle + 1;
-                             timeStep(state, [&] {
-                                 spin->setValue(angle);
-                                 (void)w->grab();
-                             });
-                         }
+                         auto next = [&] { angle = angle >= 359 ? -359 : angle + 1; };
+                         timeSteps(state, next, [&] {
+                             spin->setValue(angle);
+                             (void)w->grab();
+                         });
                      }));
 }
 
@@ -244,11 +240,8 @@ void geoBildBench(benchmark::State& state) {
                              return;
                          }
                          int angle = 0;
-                         for (auto _ : state) {
-                             angle = angle >= 359 ? -359 : angle + 1;
-                             geo->dw = angle;
-                             timeStep(state, [&] { geo->GeoBild(); });
-                         }
+                         auto next = [&] { geo->dw = angle = angle >= 359 ? -359 : angle + 1; };
+                         timeSteps(state, next, [&] { geo->GeoBild(); });
                      }));
 }
 
@@ -259,13 +252,15 @@ void switchBench(benchmark::State& state) {
                              state.SkipWithError(noSetSquare);
                              return;
                          }
-                         for (auto _ : state) {
-                             b->click(); // off
-                             timeStep(state, [&] {
+                         timeSteps(
+                             state,
+                             [&] {
+                                 b->click(); /* off */
+                             },
+                             [&] {
                                  b->click();
                                  (void)w->grab();
                              });
-                         }
                      }));
 }
 
@@ -279,13 +274,13 @@ void markerDragBench(benchmark::State& state) {
                          const QPoint grip(10, 10);
                          mousePress(marker, grip);
                          int step = 4;
-                         for (auto _ : state) {
-                             timeStep(state, [&] {
+                         timeSteps(
+                             state, [] {},
+                             [&] {
                                  mouseDrag(marker, grip + QPoint(step, 0));
                                  (void)w->grab();
+                                 step = -step;
                              });
-                             step = -step;
-                         }
                          mouseRelease(marker, grip);
                      }));
 }
