@@ -67,7 +67,12 @@ class MenuKeys : public QObject {
         }
         const QList<QAction*> matches = letterItems(bar->actions(), letter);
         if (matches.isEmpty()) return false;
-        bar->setActiveAction(nextOf(matches, bar->activeAction()));
+        // While a menu is open, the bar's current item is the one that menu hangs from.
+        QAction* current = bar->activeAction();
+        for (QWidget* m = menu; m; m = m->parentWidget())
+            if (auto* open = qobject_cast<QMenu*>(m); open && bar->actions().contains(open->menuAction()))
+                current = open->menuAction();
+        bar->setActiveAction(nextOf(matches, current));
         return true;
     }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 namespace {
-// A label whose accessible name says what it is: Qt's own interface would hide the
-// number or verdict it shows behind that name.
+// The labels of the program's windows: one with an accessible name says what it is and
+// what it shows, where Qt's own interface would hide the number or verdict behind that
+// name. Qt asks for the interface as soon as a label gets its first text, before the
+// window names it, so the name is looked up each time it is read.
 class NamedLabel : public QAccessibleWidget {
   public:
     explicit NamedLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -22,7 +24,7 @@ class NamedLabel : public QAccessibleWidget {
 QAccessibleInterface* labelInterface(const QString& className, QObject* object) {
     if (className != QLatin1String("QLabel")) return nullptr;
     auto* label = qobject_cast<QLabel*>(object);
-    return label && !label->accessibleName().isEmpty() ? new NamedLabel(label) : nullptr;
+    return label && label->window()->inherits("TForm") ? new NamedLabel(label) : nullptr;
 }
 
 struct LiveLabel {

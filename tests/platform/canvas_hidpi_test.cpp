@@ -32,9 +32,7 @@ using Drawing = std::function<void(Canvas&)>;
 class CanvasHiDpiTest : public QObject {
     Q_OBJECT
   private slots:
-    void theApplicationRunsAtRatioTwo() {
-        QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    }
+    void theApplicationRunsAtRatioTwo() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 
     void aOnePixelLineCoversTwoDevicePixels() {
         Canvas c(40, 40, 2);
