@@ -27,7 +27,8 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
     Image1->setAccessibleDescription(QStringLiteral("Die grüne Figur, deren Fläche zu berechnen ist"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 50, 530, 92, 40, QStringLiteral("Antwort in cm²"));
     Edit1->setFont(text);
-    Edit1->setAccessibleDescription(QStringLiteral("Die Fläche in Quadratzentimetern eingeben, mit Punkt statt Komma"));
+    Edit1->setAccessibleDescription(
+        QStringLiteral("Die Fläche in Quadratzentimetern eingeben, mit Punkt statt Komma"));
     StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("cm"), 156, 536, 40, 27);
     StaticText1->setFont(text);
     StaticText1->setAccessibleName(QStringLiteral("Einheit"));

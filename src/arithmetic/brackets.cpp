@@ -49,8 +49,8 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     // A single sign: the edit's inner margins would hide it in so narrow a field.
     Edit1->setTextMargins(-2, 0, -2, 0);
     Edit1->setAlignment(Qt::AlignCenter);
-    Edit1->setAccessibleDescription(
-        QStringLiteral("Rechenzeichen in der Klammer und Vorzeichen der dritten Zahl als ein Zeichen, + oder -"));
+    Edit1->setAccessibleDescription(QStringLiteral(
+        "Rechenzeichen in der Klammer und Vorzeichen der dritten Zahl als ein Zeichen, + oder -"));
     z6 = text("z6", "", 349, 128, 50, "Dritte Zahl");
     klr1 = text("klr1", ")", 416, 128, 0, "");
 

@@ -29,15 +29,19 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     StaticText8 = text("StaticText8", ")", 480, 128);
     StaticText9 = text("StaticText9", "+", 512, 128);
     // Created in reading order, which is also the tab order.
-    Edit1 = edit("Edit1", 132, 184, "Summe der ersten Klammer", "Die beiden Zahlen der ersten Klammer addieren");
+    Edit1 =
+        edit("Edit1", 132, 184, "Summe der ersten Klammer", "Die beiden Zahlen der ersten Klammer addieren");
     StaticText4 = text("StaticText4", "+", 272, 192);
-    Edit2 = edit("Edit2", 370, 184, "Summe der zweiten Klammer", "Die beiden Zahlen der zweiten Klammer addieren");
+    Edit2 = edit("Edit2", 370, 184, "Summe der zweiten Klammer",
+                 "Die beiden Zahlen der zweiten Klammer addieren");
     StaticText10 = text("StaticText10", "+", 512, 192);
     Edit4 = edit("Edit4", 560, 184, "Fünfte Zahl", "Die Zahl hinter den Klammern abschreiben");
     Edit3 = edit("Edit3", 251, 256, "Summe der beiden Klammern", "Die beiden Klammersummen addieren");
     StaticText11 = text("StaticText11", "+", 512, 264);
-    Edit5 = edit("Edit5", 560, 256, "Zwischenergebnis", "Die fünfte Zahl noch einmal oder eine Nebenrechnung");
-    Edit6 = edit("Edit6", 488, 328, "Gesamtergebnis", "Die Summe aller fünf Zahlen eingeben; nur sie wird geprüft");
+    Edit5 =
+        edit("Edit5", 560, 256, "Zwischenergebnis", "Die fünfte Zahl noch einmal oder eine Nebenrechnung");
+    Edit6 = edit("Edit6", 488, 328, "Gesamtergebnis",
+                 "Die Summe aller fünf Zahlen eingeben; nur sie wird geprüft");
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 63, 400, 561, 40);
     ergebnis->setFont(pixelFont(QStringLiteral("Sans"), 17));
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));

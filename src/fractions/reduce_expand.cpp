@@ -46,9 +46,12 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
     Edit2 = edit("Edit2", 247, 177, 51, 26, "Nenner der Antwort");
     ergebnis = label("ergebnis", "", 43, 317, large, "Ergebnis");
     announceChanges(ergebnis);
-    Edit3->setAccessibleDescription(QStringLiteral("Die Zahl eingeben, durch die Zähler und Nenner geteilt werden"));
-    Edit1->setAccessibleDescription(QStringLiteral("Den Zähler des gekürzten oder erweiterten Bruchs eingeben"));
-    Edit2->setAccessibleDescription(QStringLiteral("Den Nenner des gekürzten oder erweiterten Bruchs eingeben"));
+    Edit3->setAccessibleDescription(
+        QStringLiteral("Die Zahl eingeben, durch die Zähler und Nenner geteilt werden"));
+    Edit1->setAccessibleDescription(
+        QStringLiteral("Den Zähler des gekürzten oder erweiterten Bruchs eingeben"));
+    Edit2->setAccessibleDescription(
+        QStringLiteral("Den Nenner des gekürzten oder erweiterten Bruchs eingeben"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 83, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),

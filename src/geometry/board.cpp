@@ -22,7 +22,8 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
 
     Image1 = new TImage(this, QStringLiteral("Image1"), 4, 8, 832, 555);
     Image1->setAccessibleName(QStringLiteral("Zeichenfläche"));
-    Image1->setAccessibleDescription(QStringLiteral("Mit der linken Maustaste Punkte setzen und Linien ziehen"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Mit der linken Maustaste Punkte setzen und Linien ziehen"));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
     Label1->setFont(pixelFont(QStringLiteral("Arial"), 17));
     Label1->setAccessibleName(QStringLiteral("Aufgabe"));
@@ -45,7 +46,8 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     FloatSpinEdit1->setRange(-360, 360);
     FloatSpinEdit1->setValue(0);
     FloatSpinEdit1->setAccessibleName(QStringLiteral("Drehwinkel des Geodreiecks"));
-    FloatSpinEdit1->setAccessibleDescription(QStringLiteral("Winkel in Grad, um den das Geodreieck gedreht ist"));
+    FloatSpinEdit1->setAccessibleDescription(
+        QStringLiteral("Winkel in Grad, um den das Geodreieck gedreht ist"));
     Button3 =
         new TButton(this, QStringLiteral("Button3"), QStringLiteral("&Linie (durchgez.)"), 272, 628, 152, 46);
     Button4 = new TButton(this, QStringLiteral("Button4"), QStringLiteral("Linie (&gestrichelt)"), 424, 627,

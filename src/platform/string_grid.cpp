@@ -52,7 +52,8 @@ QString TStringGrid::CellName(int col, int row) const {
     QString place = QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1);
     if (headed() && !isFixed(col, row)) {
         const QString rowHeading = Cells(0, row).trimmed(), colHeading = Cells(col, 0).trimmed();
-        if (!rowHeading.isEmpty() && !colHeading.isEmpty()) place = rowHeading + QStringLiteral(", ") + colHeading;
+        if (!rowHeading.isEmpty() && !colHeading.isEmpty())
+            place = rowHeading + QStringLiteral(", ") + colHeading;
     }
     const QString text = Cells(col, row).trimmed();
     return text.isEmpty() ? place : place + QStringLiteral(": ") + text;

@@ -21,4 +21,6 @@ CommaLocale::CommaLocale() {
     qunsetenv("LOCPATH");
 }
 
-CommaLocale::~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
+CommaLocale::~CommaLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+}

@@ -4,11 +4,11 @@
 // test, so no locale package is needed.
 
 class CommaLocale {
-public:
+  public:
     CommaLocale();
     ~CommaLocale();
     bool active() const { return m_active; }
 
-private:
+  private:
     bool m_active = false;
 };
