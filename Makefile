@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean format format-check asan package
+.PHONY: all setup configure build run test clean format format-check asan package screenshots
 
 all: build
 
@@ -23,7 +23,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 format:
-	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'tools/*.cpp')
 
 clean:
 	rm -rf $(BUILD)
@@ -44,4 +44,8 @@ package: build
 	cd $(BUILD) && cpack
 
 format-check:
-	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
+	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'tools/*.cpp')
+
+# The README's pictures: every window with a fixed task, rendered offscreen.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $(BUILD)/zahlwirbel_screenshots docs/screenshots
