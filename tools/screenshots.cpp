@@ -17,9 +17,9 @@
 #include "platform/rtl.h"
 
 #include <QAction>
-#include <QHash>
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
