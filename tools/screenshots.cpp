@@ -72,7 +72,9 @@ QImage fewColours(const QImage& image) {
 
 // The window as a desktop shows it: a title bar with icon and caption over the client
 // area. Indexed colours keep the files small.
-void save(QWidget* window, const QImage& client, const QString& file) {
+void save(QWidget* window, QImage client, const QString& file) {
+    // On a high-density screen the picture keeps every device pixel.
+    client.setDevicePixelRatio(1);
     const int bar = 30;
     QImage shot(client.width() + 2, client.height() + bar + 1, QImage::Format_RGB32);
     shot.fill(QColor(0x3c, 0x3f, 0x44));
