@@ -203,6 +203,12 @@ int main(int argc, char** argv) {
     });
     shoot("klammern", QStringLiteral("klammern.png"), [](QWidget*) {
         click(Form9->Button1);
+        // The operator in the bracket and the sign of its last number make one sign.
+        const bool minus = (Form9->rz2->text().trimmed() == QLatin1String("-")) !=
+                           Form9->vz3->text().contains(QLatin1Char('-'));
+        type(Form9->Edit1, minus ? QStringLiteral("-") : QStringLiteral("+"));
+        const int b = Form9->z2->text().toInt() * (Form9->vz2->text().contains(QLatin1Char('-')) ? -1 : 1);
+        type(Form9->Edit2, QString::number(b + (minus ? -1 : 1) * Form9->z3->text().toInt()));
         type(Form9->Edit3, QString::number(Form9->erg));
         click(Form9->Button2);
     });
