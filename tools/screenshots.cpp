@@ -43,7 +43,9 @@ QImage fewColours(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y)];
     QList<QRgb> colours = counts.keys();
-    std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) { return counts[a] > counts[b]; });
+    // A total order, so the same window gives the same file on every run.
+    std::sort(colours.begin(), colours.end(),
+              [&](QRgb a, QRgb b) { return counts[a] != counts[b] ? counts[a] > counts[b] : a < b; });
     if (colours.size() > 256) colours.resize(256);
     QHash<QRgb, int> index;
     for (int i = 0; i < colours.size(); ++i)
@@ -112,6 +114,8 @@ void shoot(const char* item, const QString& file, const std::function<void(QWidg
         if (!w) return;
         shown = true;
         if (act) act(w);
+        // No blinking text cursor in the picture.
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
         QCoreApplication::processEvents();
         save(w, w->grab().toImage(), file);
         if (w->isVisible()) w->reject();
