@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -13,17 +14,31 @@ TColor fromQColor(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-Canvas::Canvas(int width, int height) : m_image(width, height, QImage::Format_RGB32) {
+Canvas::Canvas(int width, int height, int ratio)
+    : m_image(width * std::max(ratio, 1), height * std::max(ratio, 1), QImage::Format_RGB32),
+      m_ratio(std::max(ratio, 1)) {
+    m_image.setDevicePixelRatio(m_ratio);
     m_image.fill(Qt::white);
 }
 
 void Canvas::SetSize(int width, int height) {
-    QImage next(width, height, QImage::Format_RGB32);
+    QImage next(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
+    next.setDevicePixelRatio(m_ratio);
     next.fill(Qt::white);
     QPainter p(&next);
     p.drawImage(0, 0, m_image);
     p.end();
     m_image = next;
+}
+
+void Canvas::SetRatio(int ratio) {
+    ratio = std::max(ratio, 1);
+    if (ratio == m_ratio) return;
+    const int width = Width(), height = Height();
+    // Until the next drawing, what is there is shown scaled rather than lost.
+    m_image = m_image.scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_image.setDevicePixelRatio(ratio);
+    m_ratio = ratio;
 }
 
 void Canvas::setupPainter(QPainter& p, bool withBrush) const {
@@ -48,8 +63,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     QPainter p(&m_image);
     setupPainter(p, true);
     if (BrushStyle == bsSolid) p.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(BrushColor));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    p.end();
+    outline(x1, y1, x2, y2);
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -60,14 +75,15 @@ namespace {
 // Pixels from one point towards another, the first included and the last left out, as
 // the platform draws lines: a polygon's corners are each the start of an edge, and the
 // same line drawn again covers exactly the same pixels. A dotted pen draws 3 on, 3 off.
-void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted) {
+std::vector<QPoint> linePixels(QPoint from, QPoint to) {
+    std::vector<QPoint> pixels;
     const int64_t dx = std::abs(int64_t(to.x()) - from.x()), dy = -std::abs(int64_t(to.y()) - from.y());
     const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
     int64_t err = dx + dy;
-    int64_t x = from.x(), y = from.y();
-    for (int64_t i = 0; x != to.x() || y != to.y(); ++i) {
-        if ((!dotted || i % 6 < 3) && x >= 0 && y >= 0 && x < image.width() && y < image.height())
-            image.setPixel(int(x), int(y), colour);
+    int x = from.x(), y = from.y();
+    pixels.reserve(size_t(std::max(dx, -dy)));
+    while (x != to.x() || y != to.y()) {
+        pixels.emplace_back(x, y);
         const int64_t e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -77,6 +93,47 @@ void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted) {
             err += dx;
             y += sy;
         }
+    }
+    return pixels;
+}
+
+void setDevicePixel(QImage& image, int64_t x, int64_t y, QRgb colour) {
+    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(int(x), int(y), colour);
+}
+
+// At a ratio above 1 each logical pixel of the line becomes a ratio × ratio block whose
+// device columns (or rows, for a steep line) slide towards the next pixel's block, so a
+// slanted line steps in device pixels instead of whole blocks. The top left device pixel
+// of a block is set exactly when the logical pixel belongs to the line, as at ratio 1.
+void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, int ratio) {
+    const std::vector<QPoint> pixels = linePixels(from, to);
+    const bool flat = std::abs(int64_t(to.x()) - from.x()) >= std::abs(int64_t(to.y()) - from.y());
+    // The walk's direction along the longer axis: the neighbour on the positive side
+    // comes next when walking forwards, and went before when walking backwards.
+    const bool forwards = flat ? to.x() > from.x() : to.y() > from.y();
+    const int n = int(pixels.size());
+    for (int i = 0; i < n; ++i) {
+        if (dotted && i % 6 >= 3) continue;
+        const QPoint p = pixels[size_t(i)];
+        if (ratio == 1) {
+            setDevicePixel(image, p.x(), p.y(), colour);
+            continue;
+        }
+        QPoint next = p;
+        if (forwards)
+            next = i + 1 < n ? pixels[size_t(i + 1)] : to;
+        else if (i > 0)
+            next = pixels[size_t(i - 1)];
+        const int step = flat ? next.y() - p.y() : next.x() - p.x();
+        for (int k = 0; k < ratio; ++k)
+            for (int t = 0; t < ratio; ++t) {
+                const int64_t along = int64_t(ratio) * (flat ? p.x() : p.y()) + k;
+                const int64_t across = int64_t(ratio) * (flat ? p.y() : p.x()) + int64_t(k) * step + t;
+                if (flat)
+                    setDevicePixel(image, along, across, colour);
+                else
+                    setDevicePixel(image, across, along, colour);
+            }
     }
 }
 
@@ -96,7 +153,22 @@ void Canvas::LineTo(int x, int y) {
         p.drawLine(from, to);
         return;
     }
-    plotLine(m_image, from, to, toQColor(PenColor).rgb(), PenStyle == psDot);
+    plotLine(m_image, from, to, toQColor(PenColor).rgb(), PenStyle == psDot, m_ratio);
+}
+
+// The outline of a rectangle as closed lines, so every corner lies on it at any ratio.
+void Canvas::outline(int x1, int y1, int x2, int y2) {
+    const QPoint penPos = m_penPos;
+    const QPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+    if (corners[0] == corners[2]) {
+        // A single pixel: each closed line leaves out its end, so draw the one pixel.
+        MoveTo(x1, y1);
+        LineTo(x1 + 1, y1);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            Line(corners[i].x(), corners[i].y(), corners[(i + 1) % 4].x(), corners[(i + 1) % 4].y());
+    }
+    m_penPos = penPos;
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
@@ -132,6 +204,9 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
         span += 360.0;
     QPainter p(&m_image);
     setupPainter(p, false);
+    // A pen of two or more device pixels is centred on the path: shifted by half a
+    // logical pixel it covers the same blocks as the one-pixel pen at ratio 1.
+    if (m_ratio > 1) p.translate(0.5, 0.5);
     p.drawArc(box, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
@@ -177,6 +252,6 @@ QImage Canvas::shownImage() const {
 }
 
 TColor Canvas::Pixel(int x, int y) const {
-    if (!m_image.rect().contains(x, y)) return -1;
-    return fromQColor(QColor(m_image.pixel(x, y)));
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
+    return fromQColor(QColor(m_image.pixel(x * m_ratio, y * m_ratio)));
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A drawing surface over a QImage that keeps its drawing state between operations:
 // each operation uses the pen, brush and font as the previous ones left them.
+// Every coordinate is a logical pixel; on a high-density screen the image holds ratio ×
+// ratio device pixels for each of them, so lines and text are drawn sharp rather than
+// scaled up.
 
 #include <QFont>
 #include <QImage>
@@ -24,11 +27,14 @@ enum TBrushStyle { bsSolid, bsClear };
 
 class Canvas {
   public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, int ratio = 1);
 
-    int Width() const { return m_image.width(); }
-    int Height() const { return m_image.height(); }
+    int Width() const { return m_image.width() / m_ratio; }
+    int Height() const { return m_image.height() / m_ratio; }
     void SetSize(int width, int height); // keeps what fits, the rest white
+    // Device pixels per logical pixel. A change keeps the drawing, scaled.
+    int Ratio() const { return m_ratio; }
+    void SetRatio(int ratio);
 
     TColor PenColor = clBlack;
     TPenStyle PenStyle = psSolid;
@@ -57,6 +63,8 @@ class Canvas {
     int TextHeight(const QString& text) const;
 
     QPoint PenPos() const { return m_penPos; }
+    // The colour of a logical pixel: its top left device pixel, which every line through
+    // it covers at any ratio; -1 outside the canvas.
     TColor Pixel(int x, int y) const;
 
     const QImage& image() const { return m_image; }
@@ -67,6 +75,8 @@ class Canvas {
 
   private:
     void setupPainter(class QPainter& p, bool withBrush) const;
+    void outline(int x1, int y1, int x2, int y2);
     QImage m_image;
     QPoint m_penPos;
+    int m_ratio = 1;
 };
