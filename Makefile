@@ -23,7 +23,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 format:
-	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
 
 clean:
 	rm -rf $(BUILD)
@@ -39,20 +39,22 @@ asan: setup
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Benchmarks in an optimised build of their own; they print their timings and never fail on them.
+# Benchmarks in an optimised build of their own: start-up, redraws and every handler,
+# printed as one table of medians beside their targets; nothing fails on a time.
+# Options go through BENCH_ARGS, e.g. BENCH_ARGS="--pairs=40 --benchmark_filter=Form10".
 BENCH_BUILD ?= build-bench
-BENCHMARKS ?= geobild_bench
+BENCH_ARGS ?=
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target $(BENCHMARKS)
-	@for b in $(BENCHMARKS); do $(BENCH_BUILD)/bench/$$b || exit 1; done
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zw_bench
+	$(BENCH_BUILD)/bench/zw_bench $(BENCH_ARGS)
 
 # A Debian package of the program, its menu entry and icons (build/zahlwirbel_*.deb).
 package: build
 	cd $(BUILD) && cpack
 
 format-check:
-	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
+	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
 
 # The input readers under libFuzzer (clang, ASan, UBSan): each target runs FUZZ_SECONDS
 # from its seed corpus in fuzz/corpus/<target>; what it learns is kept in the build

@@ -13,6 +13,19 @@ class CentredCells : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // Most cells of the sheet are empty and show nothing but the grid around them: the
+    // style's item drawing is left out for those, which keeps a repaint within a frame.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QStyle::State marked =
+            QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+        if (!(option.state & marked) && index.data(Qt::DisplayRole).toString().isEmpty() &&
+            index.data(Qt::BackgroundRole).value<QBrush>().style() == Qt::NoBrush &&
+            !index.data(Qt::DecorationRole).isValid() && !index.data(Qt::CheckStateRole).isValid())
+            return;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);

@@ -118,7 +118,8 @@ void TStringGrid::styleCell(int col, int row) {
         it->setBackground(QBrush());
         it->setForeground(QBrush());
     }
-    it->setFlags(flags);
+    // Every change of flags repaints the cell, and a whole grid is styled at a time.
+    if (it->flags() != flags) it->setFlags(flags);
 }
 
 void TStringGrid::styleAll() {

@@ -26,6 +26,15 @@ class StartupTest : public QObject {
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
         QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().pixelColor(24, 4), QColor(0x1e, 0x6f, 0xd9));
+        // Each size is its own drawing; a size in between is the next larger one, scaled down.
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QImage file(QStringLiteral(":/assets/icons/zahlwirbel-%1.png").arg(size));
+            const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(shown, file.convertToFormat(shown.format()));
+        }
+        QCOMPARE(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
+        QCOMPARE(icon.actualSize(QSize(40, 40)), QSize(40, 40));
+        QCOMPARE(icon.pixmap(QSize(512, 512)).size(), QSize(256, 256));
         const QList<QWidget*> forms = {Form2, Form3, Form4, Form5};
         for (int i = 0; i < forms.size(); ++i)
             QCOMPARE(forms[i]->objectName(), QStringLiteral("Form%1").arg(i + 2));

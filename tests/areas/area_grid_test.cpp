@@ -96,6 +96,22 @@ class AreaGridTest : public QObject {
         QCOMPARE(errorLines(), QStringList());
     }
 
+    // The start-up grid waits for the first showing; a figure drawn before that is not
+    // painted over by it.
+    void figureDrawnBeforeTheFirstShowingStays() {
+        Program program;
+        ScriptedRandom script{2, 2, 1, 1, 5};
+        Form7->SetCaption(QStringLiteral("Flächenberechnungen"));
+        Form7->Button1Click();
+        QCOMPARE(squareColour(4, 5), clGreen);
+        QCOMPARE(pixel(30 * 4 - 10, 100), clBlack);
+        withModal("Flaechen", [&](QWidget*) {
+            QCOMPARE(squareColour(4, 5), clGreen);
+            QCOMPARE(squareColour(12, 6), clGreen);
+            QCOMPARE(pixel(30 * 4 - 10, 100), clBlack);
+        });
+    }
+
     void answersReadWithAPointOnly_data() {
         QTest::addColumn<QString>("given");
         QTest::addColumn<bool>("right");

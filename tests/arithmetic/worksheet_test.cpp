@@ -6,6 +6,9 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyleFactory>
+#include <QStyledItemDelegate>
+#include <memory>
 
 namespace {
 TForm13* sheet(QWidget* w) {
@@ -51,6 +54,29 @@ const std::initializer_list<int> task7211 = {5235, 457, 1568};
 const std::initializer_list<int> task7 = {6, 2001, 1999};
 // 0,625 : 0,25 = 2,5.
 const std::initializer_list<int> task0625 = {24, 0, 25, 1};
+
+// Every cell drawn by the style, centred: what the sheet must look like.
+class EveryCellDrawn : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+// The sheet as shown, and as it would be shown with every cell drawn.
+std::pair<QImage, QImage> shownAndFullyDrawn(TStringGrid* grid) {
+    const QImage shown = grid->grab().toImage();
+    QAbstractItemDelegate* own = grid->itemDelegate();
+    EveryCellDrawn full;
+    grid->setItemDelegate(&full);
+    const QImage reference = grid->grab().toImage();
+    grid->setItemDelegate(own);
+    return {shown, reference};
+}
 
 const char* const subtractInstruction =
     "Addiere die Subtrahendenziffern im Kopf zusammen und subtrahiere dann schriftlich.";
@@ -266,6 +292,38 @@ class WorksheetTest : public QObject {
             QCOMPARE(f->Label1->text(), QStringLiteral("Das Ergebnis ist richtig"));
             QCOMPARE(f->Label2->text(), QStringLiteral("Die Kommaverschiebung ist falsch"));
             QCOMPARE(f->Label4->text(), QStringLiteral("Eingabe:          02.5:"));
+        });
+    }
+
+    // Empty cells are left to the grid lines; the sheet looks as if every cell were drawn:
+    // headings, digits, the current cell and a selection, in both modes.
+    void sheetLooksAsWithEveryCellDrawn() {
+        Program program;
+        ScriptedRandom script(task0625);
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            typeRow(grid, 1, 0, {"6", "2,", "5"});
+            typeInCell(grid, 4, 3, "7");
+            grid->setFocus(Qt::TabFocusReason);
+            grid->setCurrentCell(4, 6); // an empty cell, opened for typing
+            QVERIFY(grid->Cells(6, 4).isEmpty());
+            auto [shown, reference] = shownAndFullyDrawn(grid);
+            QCOMPARE(shown, reference);
+            // A selection over empty cells is drawn too.
+            grid->setRangeSelected(QTableWidgetSelectionRange(5, 2, 7, 6), true);
+            std::tie(shown, reference) = shownAndFullyDrawn(grid);
+
+            QCOMPARE(shown, reference);
+        });
+        script.add(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            typeRow(f->StringGrid1, 4, 1, {"7", "2"});
+            const auto [shown, reference] = shownAndFullyDrawn(f->StringGrid1);
+            QCOMPARE(shown, reference);
         });
     }
 

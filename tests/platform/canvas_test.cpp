@@ -33,6 +33,45 @@ class CanvasTest : public QObject {
         QCOMPARE(c.Pixel(25, 25), clWhite);
     }
 
+    // A canvas cleared whole to one colour holds no pixels until drawn on; what it shows
+    // and what is drawn on it afterwards is the same as with pixels.
+    void wholeCanvasClearedToOneColour() {
+        Canvas c(30, 20);
+        QCOMPARE(c.Pixel(29, 19), clWhite);
+        c.PenColor = clGreen;
+        c.BrushColor = clGreen;
+        c.Rectangle(0, 0, 30, 20);
+        QCOMPARE(c.Pixel(0, 0), clGreen);
+        QCOMPARE(c.Pixel(29, 19), clGreen);
+        QCOMPARE(c.Pixel(30, 19), -1);
+        QCOMPARE(c.image().pixelColor(15, 10), QColor(0, 128, 0));
+        c.PenColor = clRed;
+        c.Line(0, 5, 10, 5);
+        QCOMPARE(c.Pixel(3, 5), clRed);
+        QCOMPARE(c.Pixel(3, 6), clGreen);
+        // A black outline around a white fill is no single colour.
+        Canvas framed(30, 20);
+        framed.Rectangle(0, 0, 30, 20);
+        QCOMPARE(framed.Pixel(0, 10), clBlack);
+        QCOMPARE(framed.Pixel(29, 19), clBlack);
+        QCOMPARE(framed.Pixel(15, 10), clWhite);
+        // An outline beyond every edge leaves only the fill.
+        Canvas beyond(30, 20);
+        beyond.BrushColor = clBlue;
+        beyond.Rectangle(-1, -1, 31, 21);
+        QCOMPARE(beyond.Pixel(0, 0), clBlue);
+        QCOMPARE(beyond.Pixel(29, 19), clBlue);
+        // Growing keeps the colour where the canvas was and adds white.
+        c = Canvas(10, 10);
+        c.PenColor = clBlue;
+        c.BrushColor = clBlue;
+        c.Rectangle(0, 0, 10, 10);
+        c.SetSize(20, 10);
+        QCOMPARE(c.Pixel(9, 9), clBlue);
+        QCOMPARE(c.Pixel(10, 9), clWhite);
+        QCOMPARE(c.Width(), 20);
+    }
+
     void lineKeepsPenAndSkipsEndPoint() {
         Canvas c(50, 50);
         c.PenColor = clRed;

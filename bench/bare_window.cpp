@@ -1,0 +1,15 @@
+// The yardstick for start-up: one empty main window of the program's size, shown and
+// painted once.
+#include "first_paint.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(839, 506);
+    QuitAfterFirstPaint quit(&window);
+    window.show();
+    return app.exec();
+}

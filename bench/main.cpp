@@ -1,0 +1,152 @@
+// make bench: start-up against a bare Qt window, then every handler with its repaint,
+// printed as one table of medians beside their targets. Nothing here fails on a time.
+#include "benchmarks.h"
+#include "startup.h"
+#include "table.h"
+
+#include "app/forms.h"
+#include "platform/handler.h"
+#include "platform/rtl.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one;
+    in >> one;
+    return one.empty() ? "?" : one;
+}
+
+std::string fmt(const char* format, double a, double b = 0, double c = 0) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c);
+    return buffer;
+}
+
+std::string metText(bool met) {
+    return met ? "yes" : "**no**";
+}
+
+void printStartup(const StartupFigures& f) {
+    if (!f.error.empty()) {
+        std::printf("| Start-up | %s | | | | |\n", f.error.c_str());
+        return;
+    }
+    const double time = f.programMs / f.bareMs, memory = f.programMiB / f.bareMiB;
+    std::printf("| Start-up (%d pairs) | wall time: program / bare QMainWindow | %s | %s | ≤ 1.3 x | %s |\n",
+                f.pairs, fmt("%.1f / %.1f ms = %.2f x", f.programMs, f.bareMs, time).c_str(),
+                fmt("%.1f / %.1f ms", f.programCpuMs, f.bareCpuMs).c_str(), metText(time <= 1.3).c_str());
+    std::printf("| | peak resident memory | %s | | ≤ 1.2 x | %s |\n",
+                fmt("%.1f / %.1f MiB = %.2f x", f.programMiB, f.bareMiB, memory).c_str(),
+                metText(memory <= 1.2).c_str());
+}
+
+void printRows() {
+    double raw = -1;
+    for (const Row& r : rows())
+        if (r.target == Target::Raw) raw = r.medianMs;
+    // Rows of one window together, in the order the windows were first registered.
+    std::vector<std::string> groups;
+    for (const Row& r : rows())
+        if (std::find(groups.begin(), groups.end(), r.group) == groups.end()) groups.push_back(r.group);
+    for (const std::string& g : groups) {
+        bool first = true;
+        for (const Row& r : rows()) {
+            if (r.group != g || (r.medianMs < 0 && r.skipped.empty())) continue;
+            std::string figure, target, met;
+            if (!r.skipped.empty()) {
+                figure = "not measured: " + r.skipped;
+            } else if (r.target == Target::GeoBild) {
+                figure = fmt("%.3f ms = %.2f x raw", r.medianMs, raw > 0 ? r.medianMs / raw : 0);
+                target = "≤ 0.5 ms, ≤ 1.5 x raw";
+                met = metText(r.medianMs <= 0.5 && raw > 0 && r.medianMs <= 1.5 * raw);
+            } else {
+                figure = fmt("%.3f ms", r.medianMs);
+                if (r.target == Target::Handler) {
+                    target = "≤ 2 ms";
+                    met = metText(r.medianMs <= 2);
+                }
+                if (r.target == Target::Raw) target = "the raw limit";
+            }
+            const std::string cpu = r.cpuMs >= 0 ? fmt("%.3f ms", r.cpuMs) : "";
+            std::printf("| %s | %s | %s | %s | %s | %s |\n", first ? g.c_str() : "", r.what.c_str(),
+                        figure.c_str(), cpu.c_str(), target.c_str(), met.c_str());
+            first = false;
+        }
+    }
+}
+
+// The bench's own options, taken out before Google Benchmark reads the rest.
+int takeIntOption(int& argc, char** argv, const char* name, int fallback) {
+    const size_t n = std::strlen(name);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], name, n) == 0 && argv[i][n] == '=') {
+            const int value = std::atoi(argv[i] + n + 1);
+            for (int j = i; j < argc - 1; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            return value;
+        }
+    }
+    return fallback;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    // Everything runs offscreen: the same on a desktop, in CI and over ssh.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int pairs = takeIntOption(argc, argv, "--pairs", 25);
+    const int repetitions = takeIntOption(argc, argv, "--repetitions", 9);
+    const std::string loadBefore = loadAverage();
+
+    std::fprintf(stderr, "start-up: %d pairs ...\n", pairs);
+    StartupFigures startup;
+    if (pairs > 0) startup = measureStartup(ZW_STARTUP_PROBE, ZW_BARE_WINDOW, pairs);
+
+    // Google Benchmark's defaults for this table; any of them can be given on the command line.
+    std::vector<char*> args(argv, argv + argc);
+    std::string reps = "--benchmark_repetitions=" + std::to_string(repetitions);
+    std::string minTime = "--benchmark_min_time=0.02";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {reps.data(), minTime.data(), aggregates.data()});
+    int benchArgc = int(args.size());
+    benchmark::Initialize(&benchArgc, args.data());
+
+    QApplication app(argc, argv);
+    CreateForms();
+    // Reproducible tasks; nothing reports an error into a message box that would wait.
+    std::mt19937 generator(20240601);
+    setRandomSource(
+        [&generator](int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(generator); });
+    int errors = 0;
+    setErrorReporter([&errors](const QString& message) {
+        if (errors++ == 0) std::fprintf(stderr, "handler error: %s\n", qPrintable(message));
+    });
+
+    registerDrawingBenchmarks();
+    registerBoardBenchmarks();
+    registerWindowBenchmarks();
+    std::fprintf(stderr, "handlers: medians of %d repetitions ...\n", repetitions);
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    DestroyForms();
+
+    std::printf("\nMedians, Release build, offscreen, Qt %s, %ld cores, load average %s before and %s "
+                "after.\n\n",
+                qVersion(), sysconf(_SC_NPROCESSORS_ONLN), loadBefore.c_str(), loadAverage().c_str());
+    std::printf("| Window | Measurement | Median (wall) | Processor | Target | Met |\n"
+                "|---|---|---|---|---|---|\n");
+    if (pairs > 0) printStartup(startup);
+    printRows();
+    if (errors) std::printf("\n%d handler errors were reported during the run.\n", errors);
+    return 0;
+}

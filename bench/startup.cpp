@@ -1,0 +1,75 @@
+#include "startup.h"
+
+#include "stats.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+struct RunFigures {
+    double ms = 0;
+    double maxRssMiB = 0;
+    double cpuMs = 0;
+    bool ok = false;
+};
+
+// wait4 reports the peak resident memory of exactly this child.
+RunFigures runOnce(const std::string& path) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    RunFigures r;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid) {
+            r.ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            r.maxRssMiB = usage.ru_maxrss / 1024.0;
+            auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+            r.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+            r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return r;
+}
+} // namespace
+
+StartupFigures measureStartup(const std::string& program, const std::string& bare, int pairs) {
+    StartupFigures f;
+    std::vector<double> programMs, bareMs, programMiB, bareMiB, programCpu, bareCpu;
+    // The first pair only warms the file cache and the dynamic loader.
+    for (int i = -1; i < pairs; ++i) {
+        const RunFigures a = runOnce(program);
+        const RunFigures b = runOnce(bare);
+        if (!a.ok || !b.ok) {
+            f.error = !a.ok ? program + " failed" : bare + " failed";
+            return f;
+        }
+        if (i < 0) continue;
+        programMs.push_back(a.ms);
+        programMiB.push_back(a.maxRssMiB);
+        bareMs.push_back(b.ms);
+        bareMiB.push_back(b.maxRssMiB);
+        programCpu.push_back(a.cpuMs);
+        bareCpu.push_back(b.cpuMs);
+    }
+    f.pairs = pairs;
+    f.programMs = median(programMs);
+    f.bareMs = median(bareMs);
+    f.programMiB = median(programMiB);
+    f.bareMiB = median(bareMiB);
+    f.programCpuMs = median(programCpu);
+    f.bareCpuMs = median(bareCpu);
+    return f;
+}
