@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean format format-check asan package bench fuzz soak
+.PHONY: all setup configure build run test clean format format-check asan package bench fuzz soak screenshots
 
 all: build
 
@@ -23,7 +23,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 format:
-	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
 
 clean:
 	rm -rf $(BUILD)
@@ -54,7 +54,7 @@ package: build
 	cd $(BUILD) && cpack
 
 format-check:
-	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
 
 # The input readers under libFuzzer (clang, ASan, UBSan): each target runs FUZZ_SECONDS
 # from its seed corpus in fuzz/corpus/<target>; what it learns is kept in the build
@@ -85,3 +85,7 @@ SOAK_SEED ?= $(shell date +%s)
 soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ZW_STORM_SEED=$(SOAK_SEED) \
 	  ZW_STORM_ACTIONS=$(SOAK_ACTIONS) nice tests/event_storm_test
+
+# The README's pictures: every window with a fixed task, rendered offscreen.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $(BUILD)/zahlwirbel_screenshots docs/screenshots

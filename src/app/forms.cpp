@@ -11,6 +11,7 @@
 #include "fractions/compare.h"
 #include "fractions/reduce_expand.h"
 #include "geometry/board.h"
+#include "platform/accessibility.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
@@ -33,6 +34,7 @@ TForm13* Form13 = nullptr;
 
 void CreateForms() {
     QApplication::setWindowIcon(appIcon());
+    installAccessibility();
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

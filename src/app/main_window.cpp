@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/forms.h"
+#include "app/menu_keys.h"
 #include "platform/form.h"
 #include "platform/handler.h"
 #include "shared/difficulty.h"
@@ -99,6 +100,7 @@ void TForm1::buildMenu() {
         if (it.handler)
             connectHandler(action, &QAction::triggered, this, [this, h = it.handler] { (this->*h)(); });
     }
+    installMenuKeys(this);
 }
 
 void TForm1::schwierigkeitsgradClick() {

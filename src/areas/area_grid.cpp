@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "areas/area_grid_logic.h"
 #include "areas/decimal_answer_logic.h"
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/evaluation.h"
@@ -23,19 +24,26 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
     const QFont button = pixelFont(QStringLiteral("Sans"), 14);
     Image1 = new TImage(this, QStringLiteral("Image1"), 26, 20, 699, 491);
     Image1->setAccessibleName(QStringLiteral("Figur auf Karopapier"));
+    Image1->setAccessibleDescription(QStringLiteral("Die grüne Figur, deren Fläche zu berechnen ist"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 50, 530, 92, 40, QStringLiteral("Antwort in cm²"));
     Edit1->setFont(text);
+    Edit1->setAccessibleDescription(
+        QStringLiteral("Die Fläche in Quadratzentimetern eingeben, mit Punkt statt Komma"));
     StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("cm"), 156, 536, 40, 27);
     StaticText1->setFont(text);
+    StaticText1->setAccessibleName(QStringLiteral("Einheit"));
     // A small "2" raised beside "cm" makes the unit cm².
     StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("2"), 187, 530, 15, 17);
     StaticText2->setFont(pixelFont(QStringLiteral("Sans"), 12));
+    StaticText2->setAccessibleName(QStringLiteral("Hochzahl"));
     StaticText3 = makeLabel(this, QStringLiteral("StaticText3"), QString(), 257, 536, 343, 27);
     StaticText3->setFont(text);
     StaticText3->setAccessibleName(QStringLiteral("Richtige Fläche"));
+    announceChanges(StaticText3);
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 32, 585, 693, 25);
     ergebnis->setFont(text);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 26, 624, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 224, 624, 117, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 558,
@@ -55,22 +63,14 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
 void TForm7::FormCreate() {
     Randomize();
     ergebnis->setText(Hint);
-    Image1->canvas().BrushColor = clWhite;
-    gridPending = true;
-}
-
-void TForm7::showEvent(QShowEvent* event) {
-    if (gridPending) {
-        Canvas& c = Image1->canvas();
-        c.Rectangle(0, 0, c.Width(), c.Height());
-        Koordinatenachse(gridCentre(Image1->width()), gridCentre(Image1->height()),
-                         gridCentre(Image1->width()), gridCentre(Image1->height()));
-    }
-    TForm::showEvent(event);
+    Canvas& c = Image1->canvas();
+    c.BrushColor = clWhite;
+    c.Rectangle(0, 0, c.Width(), c.Height());
+    Koordinatenachse(gridCentre(Image1->width()), gridCentre(Image1->height()), gridCentre(Image1->width()),
+                     gridCentre(Image1->height()));
 }
 
 void TForm7::Koordinatenachse(int mx, int my, int lx, int ly) {
-    gridPending = false;
     Canvas& c = Image1->canvas();
     c.PenColor = clBlack;
     c.BrushColor = clWhite;

@@ -23,19 +23,12 @@ class TForm7 : public TForm {
 
     // The figure's area in grid squares after "&Neu", in cm² once "&Prüfen" divided it.
     double ERG = 0;
-    // The empty grid of start-up is drawn when the window is first shown, unless a task
-    // has drawn the grid before: until then nobody sees it, and its pixels would cost
-    // every start-up time and memory.
-    bool gridPending = false;
 
     void FormCreate();
     // Clears the drawing area and draws the grid with its axes around (mx, my).
     void Koordinatenachse(int mx, int my, int lx, int ly);
     void Button1Click();
     void Button2Click();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     void paintStaircase();

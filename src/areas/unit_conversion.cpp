@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "areas/decimal_answer_logic.h"
 #include "areas/unit_conversion_logic.h"
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/evaluation.h"
@@ -19,9 +20,13 @@ TForm8::TForm8() : TForm(QStringLiteral("Form8"), QStringLiteral("Umrechnungen")
     StaticText2 = text("StaticText2", QString(), 144, 48, 69, 40, "Einheit der Zahl");
     StaticText4 = text("StaticText4", QStringLiteral("="), 244, 49, 25, 28, nullptr);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 280, 44, 160, 40, QStringLiteral("Antwort"));
+    Edit1->setAccessibleDescription(
+        QStringLiteral("Die Zahl in der Einheit dahinter eingeben, mit Punkt statt Komma"));
     StaticText3 = text("StaticText3", QString(), 444, 48, 76, 40, "Einheit der Antwort");
     ergebnis = text("ergebnis", QString(), 56, 152, 518, 30, "Ergebnis");
     ergebnis1 = text("ergebnis1", QString(), 56, 192, 518, 30, "Richtige Antwort");
+    announceChanges(ergebnis);
+    announceChanges(ergebnis1);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 57, 251, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 192, 251, 120, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 444,

@@ -1,6 +1,7 @@
 #include "arithmetic/add_subtract.h"
 
 #include "app/forms.h"
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/difficulty.h"
@@ -27,9 +28,11 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
     StaticText6->setFont(sans);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 440, 62, 80, 32, QStringLiteral("Antwort"));
     Edit1->setFont(pixelFont(QStringLiteral("Sans"), 19));
+    Edit1->setAccessibleDescription(QStringLiteral("Das Ergebnis der Aufgabe als ganze Zahl eingeben"));
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 16, 152, 616, 33);
     ergebnis->setFont(sans);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 8, 242, 90, 38);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 151, 243, 90, 38);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkCancel, QStringLiteral("BitBtn1"), QStringLiteral("Abbrechen"),

@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "arithmetic/brackets_logic.h"
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/difficulty.h"
@@ -48,6 +49,8 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     // A single sign: the edit's inner margins would hide it in so narrow a field.
     Edit1->setTextMargins(-2, 0, -2, 0);
     Edit1->setAlignment(Qt::AlignCenter);
+    Edit1->setAccessibleDescription(QStringLiteral(
+        "Rechenzeichen in der Klammer und Vorzeichen der dritten Zahl als ein Zeichen, + oder -"));
     z6 = text("z6", "", 349, 128, 50, "Dritte Zahl");
     klr1 = text("klr1", ")", 416, 128, 0, "");
 
@@ -56,13 +59,16 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     z7 = text("z7", "", 104, 192, 57, "Erste Zahl");
     rz4 = text("rz4", "", 168, 192, 17, "Rechenzeichen vor der Klammer");
     Edit2 = edit("Edit2", 232, 192, 99, "Wert der Klammer");
+    Edit2->setAccessibleDescription(QStringLiteral("Den Wert der Klammer ausrechnen und eingeben"));
 
     StaticText3 = text("StaticText3", "=", 40, 248, 0, "");
     Edit3 = edit("Edit3", 80, 248, 99, "Ergebnis des Terms");
+    Edit3->setAccessibleDescription(QStringLiteral("Das Ergebnis ausrechnen und eingeben"));
 
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 40, 320, 457, 24);
     ergebnis->setFont(pixelFont(QStringLiteral("Sans"), 16));
     ergebnis->setAccessibleName(QStringLiteral("Wert des Terms"));
+    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 75, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),

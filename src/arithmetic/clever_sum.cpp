@@ -1,6 +1,7 @@
 #include "arithmetic/clever_sum.h"
 
 #include "app/forms.h"
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/difficulty.h"
@@ -14,8 +15,10 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     auto text = [this](const char* name, const char* caption, int x, int y) {
         return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y);
     };
-    auto edit = [this](const char* name, int x, int y, const char* accessible) {
-        return makeEdit(this, QString::fromLatin1(name), x, y, 64, 45, QString::fromUtf8(accessible));
+    auto edit = [this](const char* name, int x, int y, const char* accessible, const char* description) {
+        QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, 64, 45, QString::fromUtf8(accessible));
+        e->setAccessibleDescription(QString::fromUtf8(description));
+        return e;
     };
     StaticText5 = text("StaticText5", "(", 63, 128);
     StaticText1 = text("StaticText1", "+", 152, 128);
@@ -26,18 +29,23 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     StaticText8 = text("StaticText8", ")", 480, 128);
     StaticText9 = text("StaticText9", "+", 512, 128);
     // Created in reading order, which is also the tab order.
-    Edit1 = edit("Edit1", 132, 184, "Summe der ersten Klammer");
+    Edit1 =
+        edit("Edit1", 132, 184, "Summe der ersten Klammer", "Die beiden Zahlen der ersten Klammer addieren");
     StaticText4 = text("StaticText4", "+", 272, 192);
-    Edit2 = edit("Edit2", 370, 184, "Summe der zweiten Klammer");
+    Edit2 = edit("Edit2", 370, 184, "Summe der zweiten Klammer",
+                 "Die beiden Zahlen der zweiten Klammer addieren");
     StaticText10 = text("StaticText10", "+", 512, 192);
-    Edit4 = edit("Edit4", 560, 184, "Fünfte Zahl");
-    Edit3 = edit("Edit3", 251, 256, "Summe der beiden Klammern");
+    Edit4 = edit("Edit4", 560, 184, "Fünfte Zahl", "Die Zahl hinter den Klammern abschreiben");
+    Edit3 = edit("Edit3", 251, 256, "Summe der beiden Klammern", "Die beiden Klammersummen addieren");
     StaticText11 = text("StaticText11", "+", 512, 264);
-    Edit5 = edit("Edit5", 560, 256, "Zwischenergebnis");
-    Edit6 = edit("Edit6", 488, 328, "Gesamtergebnis");
+    Edit5 =
+        edit("Edit5", 560, 256, "Zwischenergebnis", "Die fünfte Zahl noch einmal oder eine Nebenrechnung");
+    Edit6 = edit("Edit6", 488, 328, "Gesamtergebnis",
+                 "Die Summe aller fünf Zahlen eingeben; nur sie wird geprüft");
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 63, 400, 561, 40);
     ergebnis->setFont(pixelFont(QStringLiteral("Sans"), 17));
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 40, 472, 99, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 184, 472, 120, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),

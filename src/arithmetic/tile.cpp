@@ -2,7 +2,9 @@
 
 #include "platform/rtl.h"
 
-TZahl::TZahl(QWidget* parent, CleverNumbers& pool) : TImage(parent, QString(), 0, 0, 55, 50), m_pool(pool) {}
+TZahl::TZahl(QWidget* parent, CleverNumbers& pool) : TImage(parent, QString(), 0, 0, 55, 50), m_pool(pool) {
+    setAccessibleDescription(QStringLiteral("Mit der Maus in eine Lücke der Vorlage ziehen"));
+}
 
 void TZahl::Bilden(int Nr, bool Neu) {
     Wert = takeNumber(m_pool);

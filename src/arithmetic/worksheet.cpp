@@ -1,5 +1,6 @@
 #include "arithmetic/worksheet.h"
 
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 
@@ -64,6 +65,8 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     // Tab leaves the worksheet for the buttons; the arrow keys move between cells.
     StringGrid1->setTabKeyNavigation(false);
     StringGrid1->setAccessibleName(QStringLiteral("Rechenblatt"));
+    StringGrid1->setAccessibleDescription(
+        QStringLiteral("Mit den Pfeiltasten zu einem Kästchen gehen und eine Ziffer eintippen"));
 
     const QFont message = pixelFont(QStringLiteral("Sans"), 15);
     Label2 = makeLabel(this, QStringLiteral("Label2"), QString(), 57, 332, 680, 24);
@@ -72,6 +75,8 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Label1->setAccessibleName(QStringLiteral("Anleitung und Ergebnis"));
     Label1->setFont(message);
     Label2->setFont(message);
+    announceChanges(Label1);
+    announceChanges(Label2);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -82,6 +87,8 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Label4 = panelLabel(Panel1, "Label4", 8, 49, 150, "Eingabe, Dividend");
     Label6 = panelLabel(Panel1, "Label6", 160, 49, 44, "Eingabe, Divisor");
     Label7 = panelLabel(Panel1, "Label7", 32, 89, 170, "Lösung");
+    Panel1->setAccessibleName(QStringLiteral("Lösungsvergleich"));
+    announceChanges(Label7);
     Panel1->hide();
 
     // The rule under the subtrahends: a black bar on a white strip, lying over the grid.
@@ -91,6 +98,7 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1 = new TImage(Panel2, QStringLiteral("Image1"), 0, 0, 110, 5);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image1->setAccessibleName(QStringLiteral("Strich unter den Subtrahenden"));
     Image1->canvas().PenColor = clBlack;
     Image1->canvas().BrushColor = clBlack;
     Image1->canvas().Rectangle(0, 2, 105, 4);

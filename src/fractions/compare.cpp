@@ -1,5 +1,6 @@
 #include "fractions/compare.h"
 
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 
@@ -25,13 +26,15 @@ TForm12::TForm12() : TForm(QStringLiteral("Form12"), QStringLiteral("Vergleichen
     };
     Label1 = label("Label1", "", 135, 131, text, "Zähler des ersten Bruchs");
     Label2 = label("Label2", "", 135, 176, text, "Nenner des ersten Bruchs");
-    Label3 = label("Label3", "__                     ___", 134, 144, text, nullptr);
+    Label3 = label("Label3", "__                     ___", 134, 144, text, "Bruchstriche");
     Label3->resize(130, 20);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 186, 147, 29, 32, QStringLiteral("Vergleichszeichen"));
     Edit1->setFont(text);
+    Edit1->setAccessibleDescription(QStringLiteral("<, > oder = zwischen die beiden Brüche eingeben"));
     Label4 = label("Label4", "", 241, 131, text, "Zähler des zweiten Bruchs");
     Label5 = label("Label5", "", 240, 176, text, "Nenner des zweiten Bruchs");
     ergebnis = label("ergebnis", "", 43, 317, large, "Ergebnis");
+    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 354, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 354, 83, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),

@@ -1,6 +1,7 @@
 #include "fractions/reduce_expand.h"
 
 #include "app/forms.h"
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/difficulty.h"
@@ -34,16 +35,23 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
     };
     Label1 = label("Label1", "", 135, 131, fraction, "Zähler");
     Label2 = label("Label2", "", 135, 176, fraction, "Nenner");
-    Label3 = label("Label3", "____           ____", 135, 144, fraction, nullptr);
+    Label3 = label("Label3", "____           ____", 135, 144, fraction, "Bruchstriche");
     Label3->resize(163, 26);
     Label4 = label("Label4", "=", 204, 152, fraction, nullptr);
     Label6 = label("Label6", "(    )", 187, 128, large, "Erweiterungsfaktor");
     Edit4 = edit("Edit4", 196, 128, 26, 25, "Erweiterungsfaktor");
-    Label5 = label("Label5", "(      )", 180, 177, large, nullptr);
+    Label5 = label("Label5", "(      )", 180, 177, large, "Klammern um den Kürzungsfaktor");
     Edit3 = edit("Edit3", 193, 177, 33, 25, "Kürzungsfaktor");
     Edit1 = edit("Edit1", 247, 128, 51, 26, "Zähler der Antwort");
     Edit2 = edit("Edit2", 247, 177, 51, 26, "Nenner der Antwort");
     ergebnis = label("ergebnis", "", 43, 317, large, "Ergebnis");
+    announceChanges(ergebnis);
+    Edit3->setAccessibleDescription(
+        QStringLiteral("Die Zahl eingeben, durch die Zähler und Nenner geteilt werden"));
+    Edit1->setAccessibleDescription(
+        QStringLiteral("Den Zähler des gekürzten oder erweiterten Bruchs eingeben"));
+    Edit2->setAccessibleDescription(
+        QStringLiteral("Den Nenner des gekürzten oder erweiterten Bruchs eingeben"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 83, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),

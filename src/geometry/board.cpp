@@ -1,5 +1,6 @@
 #include "geometry/board.h"
 
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 
@@ -21,14 +22,18 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
 
     Image1 = new TImage(this, QStringLiteral("Image1"), 4, 8, 832, 555);
     Image1->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Mit der linken Maustaste Punkte setzen und Linien ziehen"));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
     Label1->setFont(pixelFont(QStringLiteral("Arial"), 17));
     Label1->setAccessibleName(QStringLiteral("Aufgabe"));
     Label2 = makeLabel(this, QStringLiteral("Label2"), drawingHint, 12, 598, 502, 14);
     Label2->setFont(pixelFont(QStringLiteral("Sans"), 10));
     Label2->setAccessibleName(QStringLiteral("Hinweis und Ergebnis"));
+    announceChanges(Label2);
     Shape1 = new TShape(this, QStringLiteral("Shape1"), 147, 318, 20, 20, 9737471);
     Shape1->hide();
+    Shape1->setAccessibleName(QStringLiteral("Griff des Geodreiecks"));
 
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 0, 627, 75, 46);
     Button6 =
@@ -41,6 +46,8 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     FloatSpinEdit1->setRange(-360, 360);
     FloatSpinEdit1->setValue(0);
     FloatSpinEdit1->setAccessibleName(QStringLiteral("Drehwinkel des Geodreiecks"));
+    FloatSpinEdit1->setAccessibleDescription(
+        QStringLiteral("Winkel in Grad, um den das Geodreieck gedreht ist"));
     Button3 =
         new TButton(this, QStringLiteral("Button3"), QStringLiteral("&Linie (durchgez.)"), 272, 628, 152, 46);
     Button4 = new TButton(this, QStringLiteral("Button4"), QStringLiteral("Linie (&gestrichelt)"), 424, 627,
@@ -68,6 +75,8 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     Panel1->setGeometry(595, 328, 232, 232);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAutoFillBackground(true);
+    Panel1->setAccessibleName(QStringLiteral("Winkelarten"));
+    Panel1->setAccessibleDescription(QStringLiteral("Die Art des gezeichneten Winkels anklicken"));
     QPalette face = Panel1->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     Panel1->setPalette(face);

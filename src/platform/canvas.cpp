@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -13,31 +14,31 @@ TColor fromQColor(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-Canvas::Canvas(int width, int height) : m_size(width, height) {}
-
-QImage& Canvas::pixels() const {
-    if (m_image.isNull()) {
-        m_image = QImage(m_size, QImage::Format_RGB32);
-        m_image.fill(toQColor(m_blank));
-    }
-    return m_image;
+Canvas::Canvas(int width, int height, int ratio)
+    : m_image(width * std::max(ratio, 1), height * std::max(ratio, 1), QImage::Format_RGB32),
+      m_ratio(std::max(ratio, 1)) {
+    m_image.setDevicePixelRatio(m_ratio);
+    m_image.fill(Qt::white);
 }
 
 void Canvas::SetSize(int width, int height) {
-    const QSize size(width, height);
-    if (!m_image.isNull()) {
-        QImage next(size, QImage::Format_RGB32);
-        next.fill(Qt::white);
-        QPainter p(&next);
-        p.drawImage(0, 0, m_image);
-        p.end();
-        m_image = next;
-    } else if (m_blank != clWhite && !QRect(QPoint(), m_size).contains(QRect(QPoint(), size))) {
-        pixels(); // the new margin is white, the old part keeps its colour
-        SetSize(width, height);
-        return;
-    }
-    m_size = size;
+    QImage next(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
+    next.setDevicePixelRatio(m_ratio);
+    next.fill(Qt::white);
+    QPainter p(&next);
+    p.drawImage(0, 0, m_image);
+    p.end();
+    m_image = next;
+}
+
+void Canvas::SetRatio(int ratio) {
+    ratio = std::max(ratio, 1);
+    if (ratio == m_ratio) return;
+    const int width = Width(), height = Height();
+    // Until the next drawing, what is there is shown scaled rather than lost.
+    m_image = m_image.scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_image.setDevicePixelRatio(ratio);
+    m_ratio = ratio;
 }
 
 void Canvas::setupPainter(QPainter& p, bool withBrush) const {
@@ -59,19 +60,11 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
-    // Clearing the whole canvas to one colour leaves it without pixels until drawn on.
-    const bool coversAll = x1 <= 0 && y1 <= 0 && x2 >= Width() && y2 >= Height();
-    const bool outlineOutside = x1 < 0 && y1 < 0 && x2 > Width() && y2 > Height();
-    if (m_image.isNull() && coversAll && BrushStyle == bsSolid &&
-        (PenColor == BrushColor || outlineOutside)) {
-        m_blank = BrushColor;
-        return;
-    }
-    QPainter p(&pixels());
+    QPainter p(&m_image);
     setupPainter(p, true);
     if (BrushStyle == bsSolid) p.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(BrushColor));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    p.end();
+    outline(x1, y1, x2, y2);
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -82,19 +75,15 @@ namespace {
 // Pixels from one point towards another, the first included and the last left out, as
 // the platform draws lines: a polygon's corners are each the start of an edge, and the
 // same line drawn again covers exactly the same pixels. A dotted pen draws 3 on, 3 off.
-void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted) {
-    // Straight into the rows of the canvas's 32-bit pixels.
-    if (image.depth() != 32) return;
-    uchar* const bits = image.bits();
-    const qsizetype rowBytes = image.bytesPerLine();
-    const int64_t width = image.width(), height = image.height();
+std::vector<QPoint> linePixels(QPoint from, QPoint to) {
+    std::vector<QPoint> pixels;
     const int64_t dx = std::abs(int64_t(to.x()) - from.x()), dy = -std::abs(int64_t(to.y()) - from.y());
     const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
     int64_t err = dx + dy;
-    int64_t x = from.x(), y = from.y();
-    for (int64_t i = 0; x != to.x() || y != to.y(); ++i) {
-        if ((!dotted || i % 6 < 3) && x >= 0 && y >= 0 && x < width && y < height)
-            reinterpret_cast<QRgb*>(bits + y * rowBytes)[x] = colour;
+    int x = from.x(), y = from.y();
+    pixels.reserve(size_t(std::max(dx, -dy)));
+    while (x != to.x() || y != to.y()) {
+        pixels.emplace_back(x, y);
         const int64_t e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -104,6 +93,47 @@ void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted) {
             err += dx;
             y += sy;
         }
+    }
+    return pixels;
+}
+
+void setDevicePixel(QImage& image, int64_t x, int64_t y, QRgb colour) {
+    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(int(x), int(y), colour);
+}
+
+// At a ratio above 1 each logical pixel of the line becomes a ratio × ratio block whose
+// device columns (or rows, for a steep line) slide towards the next pixel's block, so a
+// slanted line steps in device pixels instead of whole blocks. The top left device pixel
+// of a block is set exactly when the logical pixel belongs to the line, as at ratio 1.
+void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, int ratio) {
+    const std::vector<QPoint> pixels = linePixels(from, to);
+    const bool flat = std::abs(int64_t(to.x()) - from.x()) >= std::abs(int64_t(to.y()) - from.y());
+    // The walk's direction along the longer axis: the neighbour on the positive side
+    // comes next when walking forwards, and went before when walking backwards.
+    const bool forwards = flat ? to.x() > from.x() : to.y() > from.y();
+    const int n = int(pixels.size());
+    for (int i = 0; i < n; ++i) {
+        if (dotted && i % 6 >= 3) continue;
+        const QPoint p = pixels[size_t(i)];
+        if (ratio == 1) {
+            setDevicePixel(image, p.x(), p.y(), colour);
+            continue;
+        }
+        QPoint next = p;
+        if (forwards)
+            next = i + 1 < n ? pixels[size_t(i + 1)] : to;
+        else if (i > 0)
+            next = pixels[size_t(i - 1)];
+        const int step = flat ? next.y() - p.y() : next.x() - p.x();
+        for (int k = 0; k < ratio; ++k)
+            for (int t = 0; t < ratio; ++t) {
+                const int64_t along = int64_t(ratio) * (flat ? p.x() : p.y()) + k;
+                const int64_t across = int64_t(ratio) * (flat ? p.y() : p.x()) + int64_t(k) * step + t;
+                if (flat)
+                    setDevicePixel(image, along, across, colour);
+                else
+                    setDevicePixel(image, across, along, colour);
+            }
     }
 }
 
@@ -118,12 +148,27 @@ void Canvas::LineTo(int x, int y) {
     if (from == to) return;
     if (std::abs(int64_t(to.x()) - from.x()) > maxPlottedLength ||
         std::abs(int64_t(to.y()) - from.y()) > maxPlottedLength) {
-        QPainter p(&pixels());
+        QPainter p(&m_image);
         setupPainter(p, false);
         p.drawLine(from, to);
         return;
     }
-    plotLine(pixels(), from, to, toQColor(PenColor).rgb(), PenStyle == psDot);
+    plotLine(m_image, from, to, toQColor(PenColor).rgb(), PenStyle == psDot, m_ratio);
+}
+
+// The outline of a rectangle as closed lines, so every corner lies on it at any ratio.
+void Canvas::outline(int x1, int y1, int x2, int y2) {
+    const QPoint penPos = m_penPos;
+    const QPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+    if (corners[0] == corners[2]) {
+        // A single pixel: each closed line leaves out its end, so draw the one pixel.
+        MoveTo(x1, y1);
+        LineTo(x1 + 1, y1);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            Line(corners[i].x(), corners[i].y(), corners[(i + 1) % 4].x(), corners[(i + 1) % 4].y());
+    }
+    m_penPos = penPos;
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
@@ -134,7 +179,7 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
 void Canvas::Polygon(const std::vector<QPoint>& points) {
     if (points.empty()) return;
     if (BrushStyle == bsSolid) {
-        QPainter p(&pixels());
+        QPainter p(&m_image);
         setupPainter(p, true);
         p.setPen(Qt::NoPen);
         p.drawPolygon(points.data(), static_cast<int>(points.size()));
@@ -157,13 +202,16 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
     double span = a1 - a0;
     while (span <= 0)
         span += 360.0;
-    QPainter p(&pixels());
+    QPainter p(&m_image);
     setupPainter(p, false);
+    // A pen of two or more device pixels is centred on the path: shifted by half a
+    // logical pixel it covers the same blocks as the one-pixel pen at ratio 1.
+    if (m_ratio > 1) p.translate(0.5, 0.5);
     p.drawArc(box, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-    QPainter p(&pixels());
+    QPainter p(&m_image);
     setupPainter(p, false);
     // Glyph edges in pure font colour too, so a text's pixels say what was drawn.
     QFont font = Font;
@@ -186,11 +234,10 @@ int Canvas::TextHeight(const QString& text) const {
 }
 
 QImage Canvas::shownImage() const {
-    const QImage& image = pixels();
-    if (!Transparent) return image;
+    if (!Transparent) return m_image;
     // One pass, as this runs on every turn of a transparent picture.
     const QImage source =
-        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+        m_image.format() == QImage::Format_RGB32 ? m_image : m_image.convertToFormat(QImage::Format_RGB32);
     QImage shown(source.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb key = toQColor(TransparentColor).rgb() & RGB_MASK;
     // Sizes and rows taken once: a plain loop over the pixels that the compiler can
@@ -211,7 +258,6 @@ QImage Canvas::shownImage() const {
 }
 
 TColor Canvas::Pixel(int x, int y) const {
-    if (!QRect(QPoint(), m_size).contains(x, y)) return -1;
-    if (m_image.isNull()) return m_blank;
-    return fromQColor(QColor(m_image.pixel(x, y)));
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
+    return fromQColor(QColor(m_image.pixel(x * m_ratio, y * m_ratio)));
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A drawing surface over a QImage that keeps its drawing state between operations:
 // each operation uses the pen, brush and font as the previous ones left them.
+// Every coordinate is a logical pixel; on a high-density screen the image holds ratio ×
+// ratio device pixels for each of them, so lines and text are drawn sharp rather than
+// scaled up.
 
 #include <QFont>
 #include <QImage>
@@ -24,11 +27,14 @@ enum TBrushStyle { bsSolid, bsClear };
 
 class Canvas {
   public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, int ratio = 1);
 
-    int Width() const { return m_size.width(); }
-    int Height() const { return m_size.height(); }
+    int Width() const { return m_image.width() / m_ratio; }
+    int Height() const { return m_image.height() / m_ratio; }
     void SetSize(int width, int height); // keeps what fits, the rest white
+    // Device pixels per logical pixel. A change keeps the drawing, scaled.
+    int Ratio() const { return m_ratio; }
+    void SetRatio(int ratio);
 
     TColor PenColor = clBlack;
     TPenStyle PenStyle = psSolid;
@@ -57,21 +63,20 @@ class Canvas {
     int TextHeight(const QString& text) const;
 
     QPoint PenPos() const { return m_penPos; }
+    // The colour of a logical pixel: its top left device pixel, which every line through
+    // it covers at any ratio; -1 outside the canvas.
     TColor Pixel(int x, int y) const;
 
-    const QImage& image() const { return pixels(); }
+    const QImage& image() const { return m_image; }
     // The picture as it is shown: the transparent colour fully transparent when the
     // picture is transparent, otherwise the image itself.
     QImage shownImage() const;
-    QImage& image() { return pixels(); }
+    QImage& image() { return m_image; }
 
   private:
     void setupPainter(class QPainter& p, bool withBrush) const;
-    // A canvas of one colour keeps no pixels: most boards are only cleared at start-up,
-    // and their memory is first needed when the pupil sees them or something is drawn.
-    QImage& pixels() const;
-    mutable QImage m_image; // null while the canvas is all m_blank
-    QSize m_size;
-    TColor m_blank = clWhite;
+    void outline(int x1, int y1, int x2, int y2);
+    QImage m_image;
     QPoint m_penPos;
+    int m_ratio = 1;
 };

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -54,6 +55,11 @@ QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& tex
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(name);
     radio->setGeometry(x, y, w, h);
+    // Radio buttons form one group per parent. Qt's own grouping would also reach the
+    // buttons of a panel inside that parent and take them out of the Tab chain.
+    auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group) group = new QButtonGroup(parent);
+    group->addButton(radio);
     return radio;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/handler.h"
 
+#include "platform/accessibility.h"
 #include "platform/rtl.h"
 
 #include <QApplication>
@@ -37,4 +38,6 @@ void guarded(const std::function<void()>& f) {
     } catch (...) {
         reportError(QStringLiteral("Unbekannter Fehler"));
     }
+    // A verdict or message the handler wrote is told to a screen reader.
+    announceChangedLabels();
 }

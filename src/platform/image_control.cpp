@@ -2,17 +2,30 @@
 
 #include "platform/handler.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+
+namespace {
+// Whole device pixels per logical pixel: a fractional ratio draws at the next whole one,
+// and the painter scales that down a little, never up.
+int deviceRatio(const QWidget* widget) {
+    const qreal ratio = widget ? widget->devicePixelRatioF() : qGuiApp->devicePixelRatio();
+    return std::max(1, int(std::ceil(ratio - 0.01)));
+}
+} // namespace
 
 TImage::TImage(QWidget* parent, const QString& name, int x, int y, int w, int h)
-    : QWidget(parent), m_canvas(w, h) {
+    : QWidget(parent), m_canvas(w, h, deviceRatio(parent)) {
     setObjectName(name);
     setGeometry(x, y, w, h);
     setMouseTracking(true);
 }
 
 void TImage::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another density: keep the drawing, at the new ratio.
+    m_canvas.SetRatio(deviceRatio(this));
     QPainter p(this);
     const QImage& image = m_canvas.image();
     if (!m_canvas.Transparent) {

@@ -1,6 +1,8 @@
 #pragma once
 // An image control: shows a canvas and reports mouse presses, moves and releases with
 // button and position in its own pixels. Base of the tiles and the set square.
+// The canvas has the screen's device pixel ratio, so what is drawn on it is sharp on a
+// high-density screen while every coordinate stays in logical pixels.
 
 #include "platform/canvas.h"
 

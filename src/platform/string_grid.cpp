@@ -14,7 +14,10 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int
     verticalHeader()->setDefaultSectionSize(24);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(true);
+    setTabKeyNavigation(false);
+    // What the pupil typed into a cell is part of its name too.
+    connect(this, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* it) { nameCell(it->column(), it->row()); });
     styleAll();
 }
 
@@ -36,6 +39,32 @@ QString TStringGrid::Cells(int col, int row) const {
 void TStringGrid::SetCells(int col, int row, const QString& text) {
     if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return;
     itemAt(col, row)->setText(text);
+    // A heading names the cells of its row or column.
+    if (headed() && (row == 0 || col == 0)) {
+        for (int r = 0; r < rowCount(); ++r)
+            nameCell(col, r);
+        for (int c = 0; c < columnCount(); ++c)
+            nameCell(c, row);
+    }
+}
+
+QString TStringGrid::CellName(int col, int row) const {
+    QString place = QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1);
+    if (headed() && !isFixed(col, row)) {
+        const QString rowHeading = Cells(0, row).trimmed(), colHeading = Cells(col, 0).trimmed();
+        if (!rowHeading.isEmpty() && !colHeading.isEmpty())
+            place = rowHeading + QStringLiteral(", ") + colHeading;
+    }
+    const QString text = Cells(col, row).trimmed();
+    return text.isEmpty() ? place : place + QStringLiteral(": ") + text;
+}
+
+void TStringGrid::nameCell(int col, int row) {
+    QTableWidgetItem* it = item(row, col);
+    if (!it) return;
+    const QString name = CellName(col, row);
+    // Setting the name is itself a change of the item: only when it differs.
+    if (it->data(Qt::AccessibleTextRole).toString() != name) it->setData(Qt::AccessibleTextRole, name);
 }
 
 void TStringGrid::SetColCount(int cols) {
@@ -96,8 +125,9 @@ void TStringGrid::styleCell(int col, int row) {
 void TStringGrid::styleAll() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
-            // Fixed cells need an item to carry the heading colour.
-            if (isFixed(c, r) && !item(r, c)) setItem(r, c, new QTableWidgetItem);
+            // Every cell has an item: fixed ones carry the heading colour, all carry a name.
+            if (!item(r, c)) setItem(r, c, new QTableWidgetItem);
             styleCell(c, r);
+            nameCell(c, r);
         }
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A string grid: cells addressed (column, row), a number of fixed rows at the top drawn
 // as headings and never editable, the other cells editable in place or read-only.
+// Tab leaves the grid; the arrow keys move between cells. Each cell tells a screen
+// reader where it lies: by its headings when the grid has a fixed row and column
+// ("Addieren, Gesamt: 3"), else by number ("Zeile 5, Spalte 2: 7").
 
 #include <QTableWidget>
 
@@ -27,7 +30,12 @@ class TStringGrid : public QTableWidget {
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
 
+    // The name a screen reader gets for the cell.
+    QString CellName(int col, int row) const;
+
   private:
+    bool headed() const { return m_fixedRows > 0 && m_fixedCols > 0; }
+    void nameCell(int col, int row);
     bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
     void styleCell(int col, int row);
     void styleAll();

@@ -11,6 +11,10 @@ TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"),
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setAccessibleName(QStringLiteral("Fehlerliste"));
+    Memo1->setAccessibleDescription(
+        QStringLiteral("Die falsch beantworteten Aufgaben, jede mit der falschen und der richtigen Antwort"));
+    // Tab moves on to the close button rather than into the list.
+    Memo1->setTabChangesFocus(true);
     // The lines pad their numbers with blanks; a fixed pitch keeps them in columns.
     Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     BitBtn2 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn2"), QStringLiteral("&Schließen"),

@@ -12,6 +12,8 @@ TForm4::TForm4() : TForm(QStringLiteral("Form4"), QStringLiteral("Gesamtauswertu
     for (int c = 0; c < 6; ++c)
         ausw->setColumnWidth(c, widths[c]);
     ausw->setAccessibleName(QStringLiteral("Gesamtauswertung"));
+    ausw->setAccessibleDescription(
+        QStringLiteral("Gestellte Aufgaben, richtige und falsche Antworten für jede Übung"));
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
                           396, 232, 99, 30);
     ausw->setCurrentCell(1, 1);

@@ -78,7 +78,7 @@ class CleverSumTest : public QObject {
                 QCOMPARE(w->childAt(slot(Nr) + QPoint(27, 25)), static_cast<QWidget*>(tile));
             }
             // The tile shows its number in a black frame on white.
-            Canvas expected(55, 50);
+            Canvas expected(55, 50, Form6->ZAHLA[0]->canvas().Ratio());
             expected.Rectangle(0, 0, 55, 50);
             expected.Font.setPointSize(18);
             expected.TextOut(8, 10, QStringLiteral("41"));
