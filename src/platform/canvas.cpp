@@ -97,15 +97,32 @@ std::vector<QPoint> linePixels(QPoint from, QPoint to) {
     return pixels;
 }
 
-void setDevicePixel(QImage& image, int64_t x, int64_t y, QRgb colour) {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(int(x), int(y), colour);
-}
+// Device pixels written straight into the rows of the canvas's 32-bit image: a line is
+// hundreds of them, and the image's own per-pixel call costs more than the write.
+class DevicePixels {
+  public:
+    DevicePixels(QImage& image, QRgb colour)
+        : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()),
+          m_height(image.height()), m_colour(colour) {}
+    void set(int64_t x, int64_t y) const {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+            reinterpret_cast<QRgb*>(m_bits + y * m_stride)[x] = m_colour;
+    }
+
+  private:
+    uchar* m_bits;
+    qsizetype m_stride;
+    int64_t m_width, m_height;
+    QRgb m_colour;
+};
 
 // At a ratio above 1 each logical pixel of the line becomes a ratio × ratio block whose
 // device columns (or rows, for a steep line) slide towards the next pixel's block, so a
 // slanted line steps in device pixels instead of whole blocks. The top left device pixel
 // of a block is set exactly when the logical pixel belongs to the line, as at ratio 1.
 void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, int ratio) {
+    if (image.depth() != 32) image = image.convertToFormat(QImage::Format_RGB32);
+    const DevicePixels device(image, colour);
     const std::vector<QPoint> pixels = linePixels(from, to);
     const bool flat = std::abs(int64_t(to.x()) - from.x()) >= std::abs(int64_t(to.y()) - from.y());
     // The walk's direction along the longer axis: the neighbour on the positive side
@@ -116,7 +133,7 @@ void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, i
         if (dotted && i % 6 >= 3) continue;
         const QPoint p = pixels[size_t(i)];
         if (ratio == 1) {
-            setDevicePixel(image, p.x(), p.y(), colour);
+            device.set(p.x(), p.y());
             continue;
         }
         QPoint next = p;
@@ -130,9 +147,9 @@ void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, i
                 const int64_t along = int64_t(ratio) * (flat ? p.x() : p.y()) + k;
                 const int64_t across = int64_t(ratio) * (flat ? p.y() : p.x()) + int64_t(k) * step + t;
                 if (flat)
-                    setDevicePixel(image, along, across, colour);
+                    device.set(along, across);
                 else
-                    setDevicePixel(image, across, along, colour);
+                    device.set(across, along);
             }
     }
 }
