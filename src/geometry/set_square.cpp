@@ -7,8 +7,13 @@ TGeo::TGeo(QWidget* parent) : TImage(parent, QStringLiteral("Geo"), 0, 0, setSqu
 }
 
 void TGeo::GeoClear() {
-    // Each redraw starts on a fresh picture; the old one goes with the assignment.
-    Canvas& c = canvas() = Canvas(width(), height());
+    // Each redraw starts on a fresh picture, drawn in the memory of the last one: taking
+    // new memory on every turn costs more than the whole drawing.
+    Canvas& c = canvas();
+    if (c.Width() == width() && c.Height() == height())
+        c.Reset();
+    else
+        c = Canvas(width(), height(), c.Ratio());
     c.Transparent = true;
     c.TransparentColor = clWhite;
     c.PenColor = clWhite;

@@ -251,18 +251,28 @@ int Canvas::TextHeight(const QString& text) const {
 }
 
 QImage Canvas::shownImage() const {
-    if (!Transparent) return m_image;
-    // One pass, as this runs on every turn of a transparent picture.
+    QImage shown;
+    shownImage(shown);
+    return shown;
+}
+
+void Canvas::shownImage(QImage& into) const {
+    if (!Transparent) {
+        into = m_image;
+        return;
+    }
     const QImage source =
         m_image.format() == QImage::Format_RGB32 ? m_image : m_image.convertToFormat(QImage::Format_RGB32);
-    QImage shown(source.size(), QImage::Format_ARGB32_Premultiplied);
+    if (into.size() != source.size() || into.format() != QImage::Format_ARGB32_Premultiplied)
+        into = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
+    into.setDevicePixelRatio(source.devicePixelRatio());
     const QRgb key = toQColor(TransparentColor).rgb() & RGB_MASK;
-    // Sizes and rows taken once: a plain loop over the pixels that the compiler can
-    // vectorise, not a call into the image for every pixel.
+    // One plain pass over the rows, as this runs on every turn of a transparent picture:
+    // sizes and rows taken once, which the compiler vectorises.
     const int width = source.width(), height = source.height();
     const uchar* fromBits = source.constBits();
-    uchar* toBits = shown.bits();
-    const qsizetype fromStride = source.bytesPerLine(), toStride = shown.bytesPerLine();
+    uchar* toBits = into.bits();
+    const qsizetype fromStride = source.bytesPerLine(), toStride = into.bytesPerLine();
     for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(fromBits + y * fromStride);
         auto* to = reinterpret_cast<QRgb*>(toBits + y * toStride);
@@ -271,7 +281,13 @@ QImage Canvas::shownImage() const {
             to[x] = rgb == key ? 0 : rgb | 0xFF000000;
         }
     }
-    return shown;
+}
+
+void Canvas::Reset() {
+    QImage pixels = std::move(m_image);
+    *this = Canvas(0, 0, m_ratio);
+    m_image = std::move(pixels);
+    m_image.fill(Qt::white);
 }
 
 TColor Canvas::Pixel(int x, int y) const {

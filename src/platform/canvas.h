@@ -71,6 +71,12 @@ class Canvas {
     // The picture as it is shown: the transparent colour fully transparent when the
     // picture is transparent, otherwise the image itself.
     QImage shownImage() const;
+    // The same into an image that is kept between calls: its memory is used again.
+    void shownImage(QImage& into) const;
+    // Starts afresh as a new canvas of the same size: every pixel white, the drawing
+    // state as a new canvas has it. The pixels' memory is kept, so a picture redrawn on
+    // every turn takes no fresh memory each time.
+    void Reset();
     QImage& image() { return m_image; }
 
   private:

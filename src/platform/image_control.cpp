@@ -33,7 +33,7 @@ void TImage::paintEvent(QPaintEvent*) {
         return;
     }
     if (m_shown.isNull() || m_shownKey != image.cacheKey() || m_shownColour != m_canvas.TransparentColor) {
-        m_shown = m_canvas.shownImage();
+        m_canvas.shownImage(m_shown);
         m_shownKey = image.cacheKey();
         m_shownColour = m_canvas.TransparentColor;
     }

@@ -176,6 +176,53 @@ class CanvasTest : public QObject {
         QCOMPARE(shown.pixelColor(3, 2), QColor(Qt::white));
     }
 
+    // The masked picture kept between turns is written again in place, and reads the
+    // same as a fresh one.
+    void maskedPictureReusesItsMemory() {
+        Canvas c(20, 10);
+        c.Transparent = true;
+        c.Line(0, 5, 20, 5);
+        QImage kept;
+        c.shownImage(kept);
+        QCOMPARE(kept, c.shownImage());
+        const uchar* memory = kept.constBits();
+        c.PenColor = clRed;
+        c.Line(0, 2, 20, 2);
+        c.shownImage(kept);
+        QCOMPARE(kept.constBits(), memory);
+        QCOMPARE(kept, c.shownImage());
+        QCOMPARE(kept.pixelColor(3, 2), QColor(Qt::red));
+        QCOMPARE(kept.pixelColor(3, 3).alpha(), 0);
+    }
+
+    // A reset canvas is a new one of the same size, in the same memory.
+    void resetStartsAfreshInTheSameMemory() {
+        Canvas c(30, 20, 2);
+        c.PenColor = clRed;
+        c.BrushColor = clGreen;
+        c.BrushStyle = bsClear;
+        c.PenStyle = psDot;
+        c.FontColor = clBlue;
+        c.Transparent = true;
+        c.Rectangle(2, 2, 20, 15);
+        c.MoveTo(7, 9);
+        const uchar* memory = c.image().constBits();
+        c.Reset();
+        QCOMPARE(c.image().constBits(), memory);
+        QCOMPARE(c.Width(), 30);
+        QCOMPARE(c.Height(), 20);
+        QCOMPARE(c.Ratio(), 2);
+        const Canvas fresh(30, 20, 2);
+        QCOMPARE(c.image(), fresh.image());
+        QCOMPARE(c.PenColor, fresh.PenColor);
+        QCOMPARE(c.BrushColor, fresh.BrushColor);
+        QCOMPARE(c.BrushStyle, fresh.BrushStyle);
+        QCOMPARE(c.PenStyle, fresh.PenStyle);
+        QCOMPARE(c.FontColor, fresh.FontColor);
+        QCOMPARE(c.Transparent, fresh.Transparent);
+        QCOMPARE(c.PenPos(), fresh.PenPos());
+    }
+
     void transparentImageControlOverItsParent() {
         QWidget parent;
         parent.resize(60, 40);
