@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the table, registered in the order they are printed.
 
-void registerDrawingBenchmarks(); // the set square's picture against the raw limit
 void registerBoardBenchmarks();   // the drawing board's tasks, drawing, the set square
+void registerDrawingBenchmarks(); // the raw limit for the set square's picture (by the above)
 void registerWindowBenchmarks();  // every other window

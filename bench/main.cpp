@@ -132,7 +132,6 @@ int main(int argc, char** argv) {
         if (errors++ == 0) std::fprintf(stderr, "handler error: %s\n", qPrintable(message));
     });
 
-    registerDrawingBenchmarks();
     registerBoardBenchmarks();
     registerWindowBenchmarks();
     std::fprintf(stderr, "handlers: medians of %d repetitions ...\n", repetitions);

@@ -321,6 +321,9 @@ void registerBoardBenchmarks() {
     addRow("Form10", "repaint alone", Target::None,
            [](benchmark::State& s) { repaintBench(s, "MenuItem9"); });
 
+    // The raw limit right before GeoBild, so the two are held against each other under the
+    // same load of the machine.
+    registerDrawingBenchmarks();
     addRow("Set square", "GeoBild at a new angle", Target::GeoBild, geoBildBench);
     addRow("Set square", "turn by one degree + repaint", Target::Handler, turnBench);
     addRow("Set square", "\"&Geodreieck an\" + repaint", Target::Handler, switchBench);
