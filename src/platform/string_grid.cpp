@@ -2,10 +2,26 @@
 
 #include <QHeaderView>
 
+namespace {
+// A cell's name for a screen reader is made when one asks, from the headings and the
+// cell's text as they are then: nothing to keep up to date while the grid changes.
+class GridItem : public QTableWidgetItem {
+  public:
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            if (const auto* grid = qobject_cast<const TStringGrid*>(tableWidget()))
+                return grid->CellName(column(), row());
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem* clone() const override { return new GridItem(*this); }
+};
+} // namespace
+
 TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int w, int h, int cols, int rows)
-    : QTableWidget(rows, cols, parent) {
+    : QTableWidget(parent) {
     setObjectName(name);
     setGeometry(x, y, w, h);
+    // Headers hidden before there are cells: a shown one measures every heading's text.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(4);
@@ -15,18 +31,20 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    // What the pupil typed into a cell is part of its name too.
-    connect(this, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* it) { nameCell(it->column(), it->row()); });
+    setRowCount(rows);
+    setColumnCount(cols);
+    // Cells the pupil's editor creates get their name the same way.
+    setItemPrototype(new GridItem);
     styleAll();
 }
 
 QTableWidgetItem* TStringGrid::itemAt(int col, int row) {
     QTableWidgetItem* it = item(row, col);
     if (!it) {
-        it = new QTableWidgetItem;
+        // Styled before it joins the grid, where each change is signalled.
+        it = new GridItem;
+        styleItem(it, col, row);
         setItem(row, col, it);
-        styleCell(col, row);
     }
     return it;
 }
@@ -39,13 +57,6 @@ QString TStringGrid::Cells(int col, int row) const {
 void TStringGrid::SetCells(int col, int row, const QString& text) {
     if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return;
     itemAt(col, row)->setText(text);
-    // A heading names the cells of its row or column.
-    if (headed() && (row == 0 || col == 0)) {
-        for (int r = 0; r < rowCount(); ++r)
-            nameCell(col, r);
-        for (int c = 0; c < columnCount(); ++c)
-            nameCell(c, row);
-    }
 }
 
 QString TStringGrid::CellName(int col, int row) const {
@@ -57,14 +68,6 @@ QString TStringGrid::CellName(int col, int row) const {
     }
     const QString text = Cells(col, row).trimmed();
     return text.isEmpty() ? place : place + QStringLiteral(": ") + text;
-}
-
-void TStringGrid::nameCell(int col, int row) {
-    QTableWidgetItem* it = item(row, col);
-    if (!it) return;
-    const QString name = CellName(col, row);
-    // Setting the name is itself a change of the item: only when it differs.
-    if (it->data(Qt::AccessibleTextRole).toString() != name) it->setData(Qt::AccessibleTextRole, name);
 }
 
 void TStringGrid::SetColCount(int cols) {
@@ -105,9 +108,7 @@ void TStringGrid::SetDefaultRowHeight(int height) {
         setRowHeight(r, height);
 }
 
-void TStringGrid::styleCell(int col, int row) {
-    QTableWidgetItem* it = item(row, col);
-    if (!it) return;
+void TStringGrid::styleItem(QTableWidgetItem* it, int col, int row) {
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
     if (isFixed(col, row)) {
         it->setBackground(palette().button());
@@ -118,7 +119,7 @@ void TStringGrid::styleCell(int col, int row) {
         it->setBackground(QBrush());
         it->setForeground(QBrush());
     }
-    // Every change of flags repaints the cell, and a whole grid is styled at a time.
+    // Every change of a cell in the grid repaints it, and a whole grid is styled at a time.
     if (it->flags() != flags) it->setFlags(flags);
 }
 
@@ -126,8 +127,9 @@ void TStringGrid::styleAll() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
             // Every cell has an item: fixed ones carry the heading colour, all carry a name.
-            if (!item(r, c)) setItem(r, c, new QTableWidgetItem);
-            styleCell(c, r);
-            nameCell(c, r);
+            if (QTableWidgetItem* it = item(r, c))
+                styleItem(it, c, r);
+            else
+                itemAt(c, r);
         }
 }

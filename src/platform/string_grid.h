@@ -35,9 +35,8 @@ class TStringGrid : public QTableWidget {
 
   private:
     bool headed() const { return m_fixedRows > 0 && m_fixedCols > 0; }
-    void nameCell(int col, int row);
     bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
-    void styleCell(int col, int row);
+    void styleItem(QTableWidgetItem* it, int col, int row);
     void styleAll();
     QTableWidgetItem* itemAt(int col, int row);
 
