@@ -26,22 +26,22 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
     Image1->setAccessibleName(QStringLiteral("Figur auf Karopapier"));
     Image1->setAccessibleDescription(QStringLiteral("Die grüne Figur, deren Fläche zu berechnen ist"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 50, 530, 92, 40, QStringLiteral("Antwort in cm²"));
-    Edit1->setFont(text);
+    setFontWhenShown(Edit1, text);
     Edit1->setAccessibleDescription(
         QStringLiteral("Die Fläche in Quadratzentimetern eingeben, mit Punkt statt Komma"));
     StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("cm"), 156, 536, 40, 27);
-    StaticText1->setFont(text);
+    setFontWhenShown(StaticText1, text);
     StaticText1->setAccessibleName(QStringLiteral("Einheit"));
     // A small "2" raised beside "cm" makes the unit cm².
     StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("2"), 187, 530, 15, 17);
-    StaticText2->setFont(pixelFont(QStringLiteral("Sans"), 12));
+    setFontWhenShown(StaticText2, pixelFont(QStringLiteral("Sans"), 12));
     StaticText2->setAccessibleName(QStringLiteral("Hochzahl"));
     StaticText3 = makeLabel(this, QStringLiteral("StaticText3"), QString(), 257, 536, 343, 27);
-    StaticText3->setFont(text);
+    setFontWhenShown(StaticText3, text);
     StaticText3->setAccessibleName(QStringLiteral("Richtige Fläche"));
     announceChanges(StaticText3);
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 32, 585, 693, 25);
-    ergebnis->setFont(text);
+    setFontWhenShown(ergebnis, text);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 26, 624, 75, 46);
@@ -50,7 +50,7 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
                           625, 138, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        b->setFont(button);
+        setFontWhenShown(b, button);
     // No figure exists before the first "&Neu", so there is nothing to check yet.
     Button2->hide();
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

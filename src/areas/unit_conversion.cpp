@@ -9,7 +9,7 @@
 #include "shared/evaluation.h"
 
 TForm8::TForm8() : TForm(QStringLiteral("Form8"), QStringLiteral("Umrechnungen"), 632, 313) {
-    setFont(pixelFont(QStringLiteral("Sans"), 17));
+    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 17));
     auto text = [this](const char* name, const QString& caption, int x, int y, int w, int h,
                        const char* accessible) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), caption, x, y, w, h);

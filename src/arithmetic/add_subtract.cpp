@@ -9,12 +9,12 @@
 #include "shared/evaluation.h"
 
 TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 300) {
-    setFont(pixelFont(QStringLiteral("Sans"), 22));
+    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 22));
     const QFont task = pixelFont(QStringLiteral("Times New Roman"), 22);
     const QFont sans = pixelFont(QStringLiteral("Sans"), 17);
     auto taskText = [&](const char* name, int x, int w, const char* accessible) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), x, 65, w, 29);
-        l->setFont(task);
+        setFontWhenShown(l, task);
         l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
     };
@@ -25,12 +25,12 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
     z2 = taskText("z2", 288, 59, "Zweite Zahl");
     kl = taskText("kl", 344, 40, "Klammer zu");
     StaticText6 = makeLabel(this, QStringLiteral("StaticText6"), QStringLiteral("="), 400, 63, 20, 31);
-    StaticText6->setFont(sans);
+    setFontWhenShown(StaticText6, sans);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 440, 62, 80, 32, QStringLiteral("Antwort"));
-    Edit1->setFont(pixelFont(QStringLiteral("Sans"), 19));
+    setFontWhenShown(Edit1, pixelFont(QStringLiteral("Sans"), 19));
     Edit1->setAccessibleDescription(QStringLiteral("Das Ergebnis der Aufgabe als ganze Zahl eingeben"));
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 16, 152, 616, 33);
-    ergebnis->setFont(sans);
+    setFontWhenShown(ergebnis, sans);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 8, 242, 90, 38);
@@ -39,7 +39,7 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
                           480, 236, 135, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        b->setFont(sans);
+        setFontWhenShown(b, sans);
     Button2->hide();
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -8,7 +8,7 @@
 #include "shared/difficulty.h"
 
 TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern rechnen"), 528, 486) {
-    setFont(pixelFont(QStringLiteral("Sans"), 19));
+    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 19));
     auto text = [this](const char* name, const char* caption, int x, int y, int w, const char* accessible) {
         QLabel* l =
             makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, w, w > 0 ? 28 : 0);
@@ -20,7 +20,7 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     const QFont editFont = pixelFont(QStringLiteral("Arial"), 19);
     auto edit = [&](const char* name, int x, int y, int w, const char* accessible) {
         QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, w, 31, QString::fromUtf8(accessible));
-        e->setFont(editFont);
+        setFontWhenShown(e, editFont);
         QPalette p = e->palette();
         p.setColor(QPalette::Text, Qt::black);
         e->setPalette(p);
@@ -66,7 +66,7 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     Edit3->setAccessibleDescription(QStringLiteral("Das Ergebnis ausrechnen und eingeben"));
 
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 40, 320, 457, 24);
-    ergebnis->setFont(pixelFont(QStringLiteral("Sans"), 16));
+    setFontWhenShown(ergebnis, pixelFont(QStringLiteral("Sans"), 16));
     ergebnis->setAccessibleName(QStringLiteral("Wert des Terms"));
     announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
@@ -76,7 +76,7 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     const QFont buttons = pixelFont(QStringLiteral("Sans"), 16);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        b->setFont(buttons);
+        setFontWhenShown(b, buttons);
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     setActiveControl(Edit1);

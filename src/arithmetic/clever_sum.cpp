@@ -11,7 +11,7 @@
 TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Rechnen"), 707, 550) {
     move(263, 161);
     const QFont sans = pixelFont(QStringLiteral("Sans"), 22);
-    setFont(sans);
+    setFontWhenShown(this, sans);
     auto text = [this](const char* name, const char* caption, int x, int y) {
         return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y);
     };
@@ -43,7 +43,7 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     Edit6 = edit("Edit6", 488, 328, "Gesamtergebnis",
                  "Die Summe aller fünf Zahlen eingeben; nur sie wird geprüft");
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 63, 400, 561, 40);
-    ergebnis->setFont(pixelFont(QStringLiteral("Sans"), 17));
+    setFontWhenShown(ergebnis, pixelFont(QStringLiteral("Sans"), 17));
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 40, 472, 99, 46);
@@ -53,7 +53,7 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     const QFont buttons = pixelFont(QStringLiteral("Sans"), 14);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        b->setFont(buttons);
+        setFontWhenShown(b, buttons);
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     setActiveControl(Edit1);

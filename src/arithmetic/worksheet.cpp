@@ -47,7 +47,7 @@ QLabel* panelLabel(QWidget* panel, const char* name, int x, int y, int w, const 
 } // namespace
 
 TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mit Dezimalzahlen"), 744, 439) {
-    setFont(pixelFont(QStringLiteral("Sans"), 14));
+    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 14));
 
     StringGrid1 = new TStringGrid(this, QStringLiteral("StringGrid1"), 57, 23, 335, 249, 20, 15);
     StringGrid1->setItemDelegate(new CentredCells(StringGrid1));
@@ -73,8 +73,8 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Label2->setAccessibleName(QStringLiteral("Meldung"));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 57, 364, 680, 24);
     Label1->setAccessibleName(QStringLiteral("Anleitung und Ergebnis"));
-    Label1->setFont(message);
-    Label2->setFont(message);
+    setFontWhenShown(Label1, message);
+    setFontWhenShown(Label2, message);
     announceChanges(Label1);
     announceChanges(Label2);
 

@@ -12,7 +12,7 @@ namespace {
 // The labels size themselves to their text, so a longer number is never cut off.
 void setLabel(QLabel* label, const QString& text) {
     label->setText(text);
-    label->adjustSize();
+    autoSize(label);
 }
 } // namespace
 
@@ -23,20 +23,20 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
     auto label = [&](const char* name, const char* text, int x, int y, const QFont& font,
                      const char* accessible) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), x, y);
-        l->setFont(font);
+        setFontWhenShown(l, font);
         setLabel(l, QString::fromUtf8(text));
         if (accessible) l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
     };
     auto edit = [&](const char* name, int x, int y, int w, int h, const char* accessible) {
         QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, w, h, QString::fromUtf8(accessible));
-        e->setFont(fraction);
+        setFontWhenShown(e, fraction);
         return e;
     };
     Label1 = label("Label1", "", 135, 131, fraction, "Zähler");
     Label2 = label("Label2", "", 135, 176, fraction, "Nenner");
     Label3 = label("Label3", "____           ____", 135, 144, fraction, "Bruchstriche");
-    Label3->resize(163, 26);
+    fixSize(Label3, 163, 26);
     Label4 = label("Label4", "=", 204, 152, fraction, nullptr);
     Label6 = label("Label6", "(    )", 187, 128, large, "Erweiterungsfaktor");
     Edit4 = edit("Edit4", 196, 128, 26, 25, "Erweiterungsfaktor");
@@ -58,7 +58,7 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
                           376, 394, 112, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        b->setFont(buttons);
+        setFontWhenShown(b, buttons);
     // The pupil writes the answer fraction first, then the factor.
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);

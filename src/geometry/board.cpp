@@ -25,10 +25,10 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     Image1->setAccessibleDescription(
         QStringLiteral("Mit der linken Maustaste Punkte setzen und Linien ziehen"));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
-    Label1->setFont(pixelFont(QStringLiteral("Arial"), 17));
+    setFontWhenShown(Label1, pixelFont(QStringLiteral("Arial"), 17));
     Label1->setAccessibleName(QStringLiteral("Aufgabe"));
     Label2 = makeLabel(this, QStringLiteral("Label2"), drawingHint, 12, 598, 502, 14);
-    Label2->setFont(pixelFont(QStringLiteral("Sans"), 10));
+    setFontWhenShown(Label2, pixelFont(QStringLiteral("Sans"), 10));
     Label2->setAccessibleName(QStringLiteral("Hinweis und Ergebnis"));
     announceChanges(Label2);
     Shape1 = new TShape(this, QStringLiteral("Shape1"), 147, 318, 20, 20, 9737471);
@@ -68,7 +68,7 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
                            static_cast<QPushButton*>(Button3), static_cast<QPushButton*>(Button4),
                            static_cast<QPushButton*>(Button2), static_cast<QPushButton*>(Button5),
                            static_cast<QPushButton*>(BitBtn1)})
-        b->setFont(pixelFont(QStringLiteral("Sans"), 14));
+        setFontWhenShown(b, pixelFont(QStringLiteral("Sans"), 14));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

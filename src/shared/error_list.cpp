@@ -1,5 +1,7 @@
 #include "shared/error_list.h"
 
+#include "platform/controls.h"
+
 #include <QFontDatabase>
 
 TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"), 811, 512) {
@@ -16,7 +18,7 @@ TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"),
     // Tab moves on to the close button rather than into the list.
     Memo1->setTabChangesFocus(true);
     // The lines pad their numbers with blanks; a fixed pitch keeps them in columns.
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFontWhenShown(Memo1, QFontDatabase::systemFont(QFontDatabase::FixedFont));
     BitBtn2 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn2"), QStringLiteral("&Schließen"),
                           531, 440, 125, 30);
 }
