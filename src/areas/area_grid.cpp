@@ -63,11 +63,13 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
 void TForm7::FormCreate() {
     Randomize();
     ergebnis->setText(Hint);
-    Canvas& c = Image1->canvas();
-    c.BrushColor = clWhite;
-    c.Rectangle(0, 0, c.Width(), c.Height());
-    Koordinatenachse(gridCentre(Image1->width()), gridCentre(Image1->height()), gridCentre(Image1->width()),
-                     gridCentre(Image1->height()));
+    Image1->drawWhenNeeded([this] {
+        Canvas& c = Image1->canvas();
+        c.BrushColor = clWhite;
+        c.Rectangle(0, 0, c.Width(), c.Height());
+        Koordinatenachse(gridCentre(Image1->width()), gridCentre(Image1->height()),
+                         gridCentre(Image1->width()), gridCentre(Image1->height()));
+    });
 }
 
 void TForm7::Koordinatenachse(int mx, int my, int lx, int ly) {

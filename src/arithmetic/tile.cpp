@@ -15,12 +15,14 @@ void TZahl::Bilden(int Nr, bool Neu) {
         setEnabled(true);
         show();
     }
-    Canvas& c = canvas();
-    // The canvas's own pen and brush: a black outline and white fill, which also wipes
-    // the old number.
-    c.Rectangle(0, 0, 55, 50);
-    c.Font.setPointSize(18);
-    c.TextOut(8, 10, IntToStr(Wert));
+    drawWhenNeeded([this, number = IntToStr(Wert)] {
+        Canvas& c = canvas();
+        // The canvas's own pen and brush: a black outline and white fill, which also
+        // wipes the old number.
+        c.Rectangle(0, 0, 55, 50);
+        c.Font.setPointSize(18);
+        c.TextOut(8, 10, number);
+    });
     setAccessibleName(QStringLiteral("Zahl %1").arg(Wert));
     refresh();
 }

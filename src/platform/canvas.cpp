@@ -15,29 +15,40 @@ TColor fromQColor(const QColor& c) {
 }
 
 Canvas::Canvas(int width, int height, int ratio)
-    : m_image(width * std::max(ratio, 1), height * std::max(ratio, 1), QImage::Format_RGB32),
-      m_ratio(std::max(ratio, 1)) {
-    m_image.setDevicePixelRatio(m_ratio);
-    m_image.fill(Qt::white);
+    : m_width(width), m_height(height), m_ratio(std::max(ratio, 1)) {}
+
+QImage& Canvas::pixels() const {
+    if (m_pixels.isNull()) {
+        m_pixels = QImage(m_width * m_ratio, m_height * m_ratio, QImage::Format_RGB32);
+        m_pixels.setDevicePixelRatio(m_ratio);
+        m_pixels.fill(Qt::white);
+    }
+    return m_pixels;
 }
 
 void Canvas::SetSize(int width, int height) {
-    QImage next(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
-    next.setDevicePixelRatio(m_ratio);
-    next.fill(Qt::white);
-    QPainter p(&next);
-    p.drawImage(0, 0, m_image);
-    p.end();
-    m_image = next;
+    if (!m_pixels.isNull()) {
+        QImage next(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
+        next.setDevicePixelRatio(m_ratio);
+        next.fill(Qt::white);
+        QPainter p(&next);
+        p.drawImage(0, 0, m_pixels);
+        p.end();
+        m_pixels = next;
+    }
+    m_width = width;
+    m_height = height;
 }
 
 void Canvas::SetRatio(int ratio) {
     ratio = std::max(ratio, 1);
     if (ratio == m_ratio) return;
-    const int width = Width(), height = Height();
     // Until the next drawing, what is there is shown scaled rather than lost.
-    m_image = m_image.scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    m_image.setDevicePixelRatio(ratio);
+    if (!m_pixels.isNull()) {
+        m_pixels =
+            m_pixels.scaled(m_width * ratio, m_height * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_pixels.setDevicePixelRatio(ratio);
+    }
     m_ratio = ratio;
 }
 
@@ -60,7 +71,12 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
-    QPainter p(&m_image);
+    // Wiping a blank canvas white leaves it blank: a picture takes memory once it has
+    // something on it.
+    if (m_pixels.isNull() && BrushStyle == bsSolid && BrushColor == clWhite && PenColor == clWhite &&
+        x1 <= 0 && y1 <= 0 && x2 >= m_width && y2 >= m_height)
+        return;
+    QPainter p(&pixels());
     setupPainter(p, true);
     if (BrushStyle == bsSolid) p.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(BrushColor));
     p.end();
@@ -165,12 +181,12 @@ void Canvas::LineTo(int x, int y) {
     if (from == to) return;
     if (std::abs(int64_t(to.x()) - from.x()) > maxPlottedLength ||
         std::abs(int64_t(to.y()) - from.y()) > maxPlottedLength) {
-        QPainter p(&m_image);
+        QPainter p(&pixels());
         setupPainter(p, false);
         p.drawLine(from, to);
         return;
     }
-    plotLine(m_image, from, to, toQColor(PenColor).rgb(), PenStyle == psDot, m_ratio);
+    plotLine(pixels(), from, to, toQColor(PenColor).rgb(), PenStyle == psDot, m_ratio);
 }
 
 // The outline of a rectangle as closed lines, so every corner lies on it at any ratio.
@@ -196,7 +212,7 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
 void Canvas::Polygon(const std::vector<QPoint>& points) {
     if (points.empty()) return;
     if (BrushStyle == bsSolid) {
-        QPainter p(&m_image);
+        QPainter p(&pixels());
         setupPainter(p, true);
         p.setPen(Qt::NoPen);
         p.drawPolygon(points.data(), static_cast<int>(points.size()));
@@ -219,7 +235,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
     double span = a1 - a0;
     while (span <= 0)
         span += 360.0;
-    QPainter p(&m_image);
+    QPainter p(&pixels());
     setupPainter(p, false);
     // A pen of two or more device pixels is centred on the path: shifted by half a
     // logical pixel it covers the same blocks as the one-pixel pen at ratio 1.
@@ -228,7 +244,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-    QPainter p(&m_image);
+    QPainter p(&pixels());
     setupPainter(p, false);
     // Glyph edges in pure font colour too, so a text's pixels say what was drawn.
     QFont font = Font;
@@ -258,11 +274,12 @@ QImage Canvas::shownImage() const {
 
 void Canvas::shownImage(QImage& into) const {
     if (!Transparent) {
-        into = m_image;
+        into = pixels();
         return;
     }
+    const QImage& image = pixels();
     const QImage source =
-        m_image.format() == QImage::Format_RGB32 ? m_image : m_image.convertToFormat(QImage::Format_RGB32);
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     if (into.size() != source.size() || into.format() != QImage::Format_ARGB32_Premultiplied)
         into = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
     into.setDevicePixelRatio(source.devicePixelRatio());
@@ -284,13 +301,14 @@ void Canvas::shownImage(QImage& into) const {
 }
 
 void Canvas::Reset() {
-    QImage pixels = std::move(m_image);
-    *this = Canvas(0, 0, m_ratio);
-    m_image = std::move(pixels);
-    m_image.fill(Qt::white);
+    QImage kept = std::move(m_pixels);
+    *this = Canvas(m_width, m_height, m_ratio);
+    m_pixels = std::move(kept);
+    if (!m_pixels.isNull()) m_pixels.fill(Qt::white);
 }
 
 TColor Canvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
-    return fromQColor(QColor(m_image.pixel(x * m_ratio, y * m_ratio)));
+    if (m_pixels.isNull()) return clWhite;
+    return fromQColor(QColor(m_pixels.pixel(x * m_ratio, y * m_ratio)));
 }

@@ -29,8 +29,8 @@ class Canvas {
   public:
     Canvas(int width, int height, int ratio = 1);
 
-    int Width() const { return m_image.width() / m_ratio; }
-    int Height() const { return m_image.height() / m_ratio; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     void SetSize(int width, int height); // keeps what fits, the rest white
     // Device pixels per logical pixel. A change keeps the drawing, scaled.
     int Ratio() const { return m_ratio; }
@@ -67,7 +67,7 @@ class Canvas {
     // it covers at any ratio; -1 outside the canvas.
     TColor Pixel(int x, int y) const;
 
-    const QImage& image() const { return m_image; }
+    const QImage& image() const { return pixels(); }
     // The picture as it is shown: the transparent colour fully transparent when the
     // picture is transparent, otherwise the image itself.
     QImage shownImage() const;
@@ -77,12 +77,17 @@ class Canvas {
     // state as a new canvas has it. The pixels' memory is kept, so a picture redrawn on
     // every turn takes no fresh memory each time.
     void Reset();
-    QImage& image() { return m_image; }
+    QImage& image() { return pixels(); }
 
   private:
     void setupPainter(class QPainter& p, bool withBrush) const;
     void outline(int x1, int y1, int x2, int y2);
-    QImage m_image;
+    // A canvas that is all white has no pixels yet: most pictures made at start-up stay
+    // blank until their window opens.
+    QImage& pixels() const;
+    mutable QImage m_pixels;
+    int m_width = 0;
+    int m_height = 0;
     QPoint m_penPos;
     int m_ratio = 1;
 };

@@ -7,14 +7,25 @@
 #include "platform/canvas.h"
 
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class TImage : public QWidget {
     Q_OBJECT
   public:
     TImage(QWidget* parent, const QString& name, int x, int y, int w, int h);
 
-    Canvas& canvas() { return m_canvas; }
-    const Canvas& canvas() const { return m_canvas; }
+    Canvas& canvas() {
+        drawPending();
+        return m_canvas;
+    }
+    const Canvas& canvas() const {
+        drawPending();
+        return m_canvas;
+    }
+    // Drawing that waits until the picture is first needed: shown, read or drawn on. A
+    // window made at start-up and never opened then never holds its pixels.
+    void drawWhenNeeded(std::function<void()> draw) { m_pending.push_back(std::move(draw)); }
     // Repaint after drawing on the canvas.
     void refresh() { update(); }
 
@@ -37,7 +48,10 @@ class TImage : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void drawPending() const;
     Canvas m_canvas;
+    mutable std::vector<std::function<void()>> m_pending;
+    mutable bool m_drawingPending = false;
     bool m_pressedInside = false;
     // A transparent picture is masked once per change, not on every paint.
     QImage m_shown;

@@ -72,6 +72,52 @@ class CanvasTest : public QObject {
         QCOMPARE(c.Width(), 20);
     }
 
+    // A canvas nothing has been drawn on yet still answers as a white picture of its
+    // size, also after a change of size or density or a white wipe.
+    void blankCanvasAnswersAsWhite() {
+        Canvas c(30, 20);
+        c.SetRatio(2);
+        c.SetSize(40, 25);
+        c.PenColor = clWhite;
+        c.Rectangle(0, 0, 40, 25);
+        QCOMPARE(c.Width(), 40);
+        QCOMPARE(c.Pixel(39, 24), clWhite);
+        QCOMPARE(c.Pixel(40, 24), -1);
+        QCOMPARE(c.image().size(), QSize(80, 50));
+        QCOMPARE(c.image().devicePixelRatio(), 2.0);
+        QCOMPARE(c.image().pixelColor(79, 49), QColor(Qt::white));
+        c.Line(0, 3, 5, 3);
+        QCOMPARE(c.Pixel(2, 3), clWhite); // the pen is still white
+        c.PenColor = clBlack;
+        c.Line(0, 3, 5, 3);
+        QCOMPARE(c.Pixel(2, 3), clBlack);
+        QCOMPARE(c.image().pixelColor(5, 7), QColor(Qt::black));
+    }
+
+    // Drawing left for later runs, in order and with the state the earlier one left,
+    // before the picture is read, drawn on or painted.
+    void drawingWaitsUntilThePictureIsNeeded() {
+        for (const bool byPaint : {false, true}) {
+            QWidget parent;
+            parent.resize(30, 20);
+            TImage image(&parent, QStringLiteral("Image1"), 0, 0, 30, 20);
+            image.drawWhenNeeded([&] {
+                image.canvas().PenColor = clRed;
+                image.canvas().Line(0, 0, 10, 0);
+            });
+            image.drawWhenNeeded([&] { image.canvas().Line(0, 1, 10, 1); });
+            if (byPaint) {
+                const QImage shown = parent.grab().toImage();
+                QCOMPARE(shown.pixelColor(5, 0), QColor(Qt::red));
+                QCOMPARE(shown.pixelColor(5, 1), QColor(Qt::red));
+                QCOMPARE(shown.pixelColor(5, 2), QColor(Qt::white));
+            } else {
+                QCOMPARE(image.canvas().Pixel(5, 1), clRed);
+                QCOMPARE(image.canvas().Pixel(5, 0), clRed);
+            }
+        }
+    }
+
     void lineKeepsPenAndSkipsEndPoint() {
         Canvas c(50, 50);
         c.PenColor = clRed;
