@@ -42,12 +42,18 @@ void printStartup(const StartupFigures& f) {
         return;
     }
     const double time = f.programMs / f.bareMs, memory = f.programMiB / f.bareMiB;
-    std::printf("| Start-up (%d pairs) | wall time: program / bare QMainWindow | %s | %s | ≤ 1.3 x | %s |\n",
+    std::printf("| Start-up (%d rounds) | wall time: program / bare QMainWindow | %s | %s | ≤ 1.3 x | %s |\n",
                 f.pairs, fmt("%.1f / %.1f ms = %.2f x", f.programMs, f.bareMs, time).c_str(),
                 fmt("%.1f / %.1f ms", f.programCpuMs, f.bareCpuMs).c_str(), metText(time <= 1.3).c_str());
     std::printf("| | peak resident memory | %s | | ≤ 1.2 x | %s |\n",
                 fmt("%.1f / %.1f MiB = %.2f x", f.programMiB, f.bareMiB, memory).c_str(),
                 metText(memory <= 1.2).c_str());
+    // Beside the targets: how much of the difference any window with a line of text has.
+    std::printf("| | wall time: program / bare window with one menu title | %s | %s | | |\n",
+                fmt("%.1f / %.1f ms = %.2f x", f.programMs, f.textMs, f.programMs / f.textMs).c_str(),
+                fmt("%.1f / %.1f ms", f.programCpuMs, f.textCpuMs).c_str());
+    std::printf("| | peak resident memory: program / bare window with one menu title | %s | | | |\n",
+                fmt("%.1f / %.1f MiB = %.2f x", f.programMiB, f.textMiB, f.programMiB / f.textMiB).c_str());
 }
 
 void printRows() {
@@ -110,7 +116,7 @@ int main(int argc, char** argv) {
 
     std::fprintf(stderr, "start-up: %d pairs ...\n", pairs);
     StartupFigures startup;
-    if (pairs > 0) startup = measureStartup(ZW_STARTUP_PROBE, ZW_BARE_WINDOW, pairs);
+    if (pairs > 0) startup = measureStartup(ZW_STARTUP_PROBE, ZW_BARE_WINDOW, ZW_TEXT_WINDOW, pairs);
 
     // Google Benchmark's defaults for this table; any of them can be given on the command line.
     std::vector<char*> args(argv, argv + argc);

@@ -45,31 +45,33 @@ RunFigures runOnce(const std::string& path) {
 }
 } // namespace
 
-StartupFigures measureStartup(const std::string& program, const std::string& bare, int pairs) {
+StartupFigures measureStartup(const std::string& program, const std::string& bare, const std::string& text,
+                              int pairs) {
     StartupFigures f;
-    std::vector<double> programMs, bareMs, programMiB, bareMiB, programCpu, bareCpu;
-    // The first pair only warms the file cache and the dynamic loader.
-    for (int i = -1; i < pairs; ++i) {
-        const RunFigures a = runOnce(program);
-        const RunFigures b = runOnce(bare);
-        if (!a.ok || !b.ok) {
-            f.error = !a.ok ? program + " failed" : bare + " failed";
-            return f;
+    const std::string paths[3] = {program, bare, text};
+    std::vector<double> ms[3], mib[3], cpu[3];
+    // The first round only warms the file cache and the dynamic loader.
+    for (int i = -1; i < pairs; ++i)
+        for (int k = 0; k < 3; ++k) {
+            const RunFigures r = runOnce(paths[k]);
+            if (!r.ok) {
+                f.error = paths[k] + " failed";
+                return f;
+            }
+            if (i < 0) continue;
+            ms[k].push_back(r.ms);
+            mib[k].push_back(r.maxRssMiB);
+            cpu[k].push_back(r.cpuMs);
         }
-        if (i < 0) continue;
-        programMs.push_back(a.ms);
-        programMiB.push_back(a.maxRssMiB);
-        bareMs.push_back(b.ms);
-        bareMiB.push_back(b.maxRssMiB);
-        programCpu.push_back(a.cpuMs);
-        bareCpu.push_back(b.cpuMs);
-    }
     f.pairs = pairs;
-    f.programMs = median(programMs);
-    f.bareMs = median(bareMs);
-    f.programMiB = median(programMiB);
-    f.bareMiB = median(bareMiB);
-    f.programCpuMs = median(programCpu);
-    f.bareCpuMs = median(bareCpu);
+    f.programMs = median(ms[0]);
+    f.bareMs = median(ms[1]);
+    f.textMs = median(ms[2]);
+    f.programMiB = median(mib[0]);
+    f.bareMiB = median(mib[1]);
+    f.textMiB = median(mib[2]);
+    f.programCpuMs = median(cpu[0]);
+    f.bareCpuMs = median(cpu[1]);
+    f.textCpuMs = median(cpu[2]);
     return f;
 }
