@@ -91,6 +91,16 @@ void printRows() {
     }
 }
 
+void printFirstOpenings() {
+    if (firstOpenings().empty()) return;
+    std::printf(
+        "\nFirst opening of each window after start-up, timed once (its fonts looked up, its "
+        "picture drawn):\n\n| Window | First opening, first paint | Target | Met |\n|---|---|---|---|\n");
+    for (const FirstOpening& f : firstOpenings())
+        std::printf("| %s | %s | ≤ 2 ms | %s |\n", f.group.c_str(), fmt("%.3f ms", f.ms).c_str(),
+                    metText(f.ms <= 2).c_str());
+}
+
 // The bench's own options, taken out before Google Benchmark reads the rest.
 int takeIntOption(int& argc, char** argv, const char* name, int fallback) {
     const size_t n = std::strlen(name);
@@ -152,6 +162,7 @@ int main(int argc, char** argv) {
                 "|---|---|---|---|---|---|\n");
     if (pairs > 0) printStartup(startup);
     printRows();
+    printFirstOpenings();
     if (errors) std::printf("\n%d handler errors were reported during the run.\n", errors);
     return 0;
 }

@@ -38,8 +38,14 @@ void skipUnlessOpened(benchmark::State& state, bool opened) {
 }
 
 // From the menu command to the window's first paint; closing it is not counted.
-void openBench(benchmark::State& state, const char* menu) {
-    bool opened = inWindow(menu, [](QDialog* w) { (void)w->grab(); });
+void openBench(benchmark::State& state, const std::string& group, const char* menu) {
+    const StepTimer first;
+    bool opened = inWindow(menu, [&](QDialog* w) {
+        (void)w->grab();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first.wall).count();
+        if (!openedBefore(w)) firstOpenings().push_back({group, ms});
+    });
     for (auto _ : state) {
         if (!opened) break;
         const StepTimer t;
@@ -119,7 +125,7 @@ void tileDragBench(benchmark::State& state) {
 
 void addExercise(const Exercise& ex) {
     addRow(ex.group, "open from the menu, first paint", Target::Handler,
-           [ex](benchmark::State& s) { openBench(s, ex.menu); });
+           [ex](benchmark::State& s) { openBench(s, ex.group, ex.menu); });
     addRow(ex.group, "repaint alone", Target::None, [ex](benchmark::State& s) { repaintBench(s, ex.menu); });
     addRow(ex.group, "\"&Neu\" + repaint", Target::Handler, [ex](benchmark::State& s) { neuBench(s, ex); });
     if (ex.pruefen)
@@ -143,13 +149,13 @@ void closeBench(benchmark::State& state, const char* menu, const char* buttonNam
 
 void registerWindowBenchmarks() {
     addRow("Form2 \"Schwierigkeitsgrad\"", "open from the menu, first paint", Target::Handler,
-           [](benchmark::State& s) { openBench(s, "schwierigkeitsgrad"); });
+           [](benchmark::State& s) { openBench(s, "Form2 \"Schwierigkeitsgrad\"", "schwierigkeitsgrad"); });
     addRow("Form2 \"Schwierigkeitsgrad\"", "\"&Ok\" (takes the level, closes)", Target::Handler,
            [](benchmark::State& s) { closeBench(s, "schwierigkeitsgrad", "BitBtn1"); });
     addRow("Form4 \"Gesamtauswertung\"", "open from the menu, first paint", Target::Handler,
-           [](benchmark::State& s) { openBench(s, "Gesamtauswertung"); });
+           [](benchmark::State& s) { openBench(s, "Form4 \"Gesamtauswertung\"", "Gesamtauswertung"); });
     addRow("Form5 \"Fehlerliste\"", "open from the menu, first paint", Target::Handler,
-           [](benchmark::State& s) { openBench(s, "Fehlerliste"); });
+           [](benchmark::State& s) { openBench(s, "Form5 \"Fehlerliste\"", "Fehlerliste"); });
 
     addExercise({"Form3 \"&Addieren\"", "addieren1", "Button1", "Button2"});
     addExercise({"Form3 \"&Gemischt\" (negative)", "gemischt2", "Button1", "Button2"});
@@ -305,7 +311,7 @@ void registerBoardBenchmarks() {
         const std::string group = std::string("Form10 \"") + t.caption + "\"";
         Exercise ex{group, t.menu, "Button1", t.check, [](QDialog*) {}};
         addRow(group, "open from the menu, first paint", Target::Handler,
-               [ex](benchmark::State& s) { openBench(s, ex.menu); });
+               [ex](benchmark::State& s) { openBench(s, ex.group, ex.menu); });
         addRow(group, "\"&Neu\" (Leeren) + repaint", Target::Handler,
                [ex](benchmark::State& s) { neuBench(s, ex); });
         if (ex.pruefen)
