@@ -11,9 +11,13 @@ static double threadCpuSeconds() {
 
 StepTimer::StepTimer() : wall(std::chrono::steady_clock::now()), cpu(threadCpuSeconds()) {}
 
+double StepTimer::wallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+}
+
 void StepTimer::stop(benchmark::State& state) const {
     const double cpuSeconds = threadCpuSeconds() - cpu;
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
+    state.SetIterationTime(wallSeconds());
     benchmark::Counter& c = state.counters["cpu_ms"];
     c.value += cpuSeconds * 1e3;
     c.flags = benchmark::Counter::kAvgIterations;

@@ -53,6 +53,8 @@ struct StepTimer {
     std::chrono::steady_clock::time_point wall;
     double cpu;
     StepTimer();
+    // Wall time since the step began.
+    double wallSeconds() const;
     // Ends the step: sets the iteration time and adds to the processor time counter.
     void stop(benchmark::State& state) const;
 };

@@ -42,9 +42,7 @@ void openBench(benchmark::State& state, const std::string& group, const char* me
     const StepTimer first;
     bool opened = inWindow(menu, [&](QDialog* w) {
         (void)w->grab();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first.wall).count();
-        if (!openedBefore(w)) firstOpenings().push_back({group, ms});
+        if (!openedBefore(w)) firstOpenings().push_back({group, first.wallSeconds() * 1e3});
     });
     for (auto _ : state) {
         if (!opened) break;
@@ -55,6 +53,11 @@ void openBench(benchmark::State& state, const std::string& group, const char* me
         });
     }
     skipUnlessOpened(state, opened);
+}
+
+void addOpenRow(const std::string& group, const char* menu) {
+    addRow(group, "open from the menu, first paint", Target::Handler,
+           [group, menu](benchmark::State& s) { openBench(s, group, menu); });
 }
 
 void repaintBench(benchmark::State& state, const char* menu) {
@@ -124,8 +127,7 @@ void tileDragBench(benchmark::State& state) {
 }
 
 void addExercise(const Exercise& ex) {
-    addRow(ex.group, "open from the menu, first paint", Target::Handler,
-           [ex](benchmark::State& s) { openBench(s, ex.group, ex.menu); });
+    addOpenRow(ex.group, ex.menu);
     addRow(ex.group, "repaint alone", Target::None, [ex](benchmark::State& s) { repaintBench(s, ex.menu); });
     addRow(ex.group, "\"&Neu\" + repaint", Target::Handler, [ex](benchmark::State& s) { neuBench(s, ex); });
     if (ex.pruefen)
@@ -148,14 +150,11 @@ void closeBench(benchmark::State& state, const char* menu, const char* buttonNam
 } // namespace
 
 void registerWindowBenchmarks() {
-    addRow("Form2 \"Schwierigkeitsgrad\"", "open from the menu, first paint", Target::Handler,
-           [](benchmark::State& s) { openBench(s, "Form2 \"Schwierigkeitsgrad\"", "schwierigkeitsgrad"); });
+    addOpenRow("Form2 \"Schwierigkeitsgrad\"", "schwierigkeitsgrad");
     addRow("Form2 \"Schwierigkeitsgrad\"", "\"&Ok\" (takes the level, closes)", Target::Handler,
            [](benchmark::State& s) { closeBench(s, "schwierigkeitsgrad", "BitBtn1"); });
-    addRow("Form4 \"Gesamtauswertung\"", "open from the menu, first paint", Target::Handler,
-           [](benchmark::State& s) { openBench(s, "Form4 \"Gesamtauswertung\"", "Gesamtauswertung"); });
-    addRow("Form5 \"Fehlerliste\"", "open from the menu, first paint", Target::Handler,
-           [](benchmark::State& s) { openBench(s, "Form5 \"Fehlerliste\"", "Fehlerliste"); });
+    addOpenRow("Form4 \"Gesamtauswertung\"", "Gesamtauswertung");
+    addOpenRow("Form5 \"Fehlerliste\"", "Fehlerliste");
 
     addExercise({"Form3 \"&Addieren\"", "addieren1", "Button1", "Button2"});
     addExercise({"Form3 \"&Gemischt\" (negative)", "gemischt2", "Button1", "Button2"});
@@ -310,8 +309,7 @@ void registerBoardBenchmarks() {
     for (const auto& t : tasks) {
         const std::string group = std::string("Form10 \"") + t.caption + "\"";
         Exercise ex{group, t.menu, "Button1", t.check, [](QDialog*) {}};
-        addRow(group, "open from the menu, first paint", Target::Handler,
-               [ex](benchmark::State& s) { openBench(s, ex.group, ex.menu); });
+        addOpenRow(group, ex.menu);
         addRow(group, "\"&Neu\" (Leeren) + repaint", Target::Handler,
                [ex](benchmark::State& s) { neuBench(s, ex); });
         if (ex.pruefen)
