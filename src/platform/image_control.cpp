@@ -61,14 +61,14 @@ void TImage::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(focusColour, 1));
     const int x = m_pen.x(), y = m_pen.y();
-    p.drawLine(x - 9, y, x - 3, y);
-    p.drawLine(x + 3, y, x + 9, y);
-    p.drawLine(x, y - 9, x, y - 3);
-    p.drawLine(x, y + 3, x, y + 9);
+    p.drawLine(x - 12, y, x - 3, y);
+    p.drawLine(x + 3, y, x + 12, y);
+    p.drawLine(x, y - 12, x, y - 3);
+    p.drawLine(x, y + 3, x, y + 12);
     if (m_penDown) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(x + 0.5, y + 0.5), 6, 6);
+        p.drawEllipse(QPointF(x + 0.5, y + 0.5), 7, 7);
     }
 }
 
