@@ -42,12 +42,6 @@ void hover(QWidget* tile, QPoint pos) {
     QApplication::sendEvent(tile, &e);
 }
 
-// Keys go to the active window: wait until the modal window has become it.
-bool activate(QWidget* w) {
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
-
 // The window as shown, one pixel per logical pixel, also on a high-density screen.
 QColor onScreen(QPoint windowPos) {
     QImage shown(Form6->size(), QImage::Format_RGB32);
@@ -225,7 +219,7 @@ class CleverSumTest : public QObject {
         QFETCH(QPoint, by);
         Program program;
         withModal("MenuItem6", [&](QWidget* w) {
-            QVERIFY(activate(w));
+            QVERIFY(makeActive(w));
             // Tab goes from the last edit field to the first tile.
             Form6->Edit6->setFocus();
             QTest::keyClick(Form6->Edit6, Qt::Key_Tab);
@@ -244,7 +238,7 @@ class CleverSumTest : public QObject {
     void tileKeysKeepItInsideTheWindow() {
         Program program;
         withModal("MenuItem6", [&](QWidget* w) {
-            QVERIFY(activate(w));
+            QVERIFY(makeActive(w));
             TZahl* tile = Form6->ZAHLA[4];
             // A click gives the focus and a frame; the tile does not move.
             QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(27, 25));

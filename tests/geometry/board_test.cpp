@@ -49,12 +49,6 @@ void scriptDraws(ScriptedRandom& script, const QList<int>& draws) {
         script.add({d});
 }
 
-// Keys go to the active window: wait until the modal window has become it.
-bool activate(QWidget* w) {
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
-
 // The board as shown, one pixel per logical pixel, also on a high-density screen.
 QColor shownOnBoard(QPoint p) {
     QImage shown(Form10->Image1->size(), QImage::Format_RGB32);
@@ -460,7 +454,7 @@ class BoardTest : public QObject {
         Program program;
         ScriptedRandom script{1, 10, 50}; // acute
         withModal("MenuItem11", [&](QWidget* w) {
-            QVERIFY(activate(w));
+            QVERIFY(makeActive(w));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->RadioButton4));
             QTest::keyClick(Form10->RadioButton4, Qt::Key_Space);
             QCOMPARE(Form10->Label2->text(), QStringLiteral("Das Ergebnis ist falsch"));
@@ -496,7 +490,7 @@ class BoardTest : public QObject {
         ScriptedRandom script{};
         scriptDraws(script, lineTask);
         withModal("geraden", [&](QWidget* w) {
-            QVERIFY(activate(w));
+            QVERIFY(makeActive(w));
             // The window opens on "&Neu"; the board comes before it.
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Button1));
             QTest::keyClick(Form10->Button1, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -543,7 +537,7 @@ class BoardTest : public QObject {
         ScriptedRandom script{};
         scriptDraws(script, flatTriangle);
         withModal("MenuItem9", [&](QWidget* w) {
-            QVERIFY(activate(w));
+            QVERIFY(makeActive(w));
             QTest::mouseClick(Form10->RadioButton2, Qt::LeftButton);
             Form10->Image1->setFocus();
             QTest::keyClick(Form10->Image1, Qt::Key_Space);

@@ -40,12 +40,6 @@ QColor onScreen(QPoint windowPos) {
     return Form10->grab().toImage().pixelColor(windowPos);
 }
 
-// Keys go to the active window: wait until the modal window has become it.
-bool activate(QWidget* w) {
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
-
 // Switches the set square on and gives its marker the focus by Tab, from the board.
 void focusMarkerByTab() {
     QTest::mouseClick(Form10->Button6, Qt::LeftButton);
@@ -200,7 +194,7 @@ class SetSquareTest : public QObject {
         QFETCH(QPoint, by);
         Program program;
         axisReflection([&](QWidget* w) {
-            QVERIFY(activate(w));
+            QVERIFY(makeActive(w));
             const QImage board = Form10->Image1->canvas().image().copy();
             focusMarkerByTab();
             QCOMPARE(onScreen(QPoint(315 + 10, 315 + 1)), focusColour);
@@ -219,7 +213,7 @@ class SetSquareTest : public QObject {
     void turningByKeyboard() {
         Program program;
         axisReflection([&](QWidget* w) {
-            QVERIFY(activate(w));
+            QVERIFY(makeActive(w));
             focusMarkerByTab();
             QTest::keyClick(Form10->Shape1, Qt::Key_Plus);
             QCOMPARE(Form10->FloatSpinEdit1->value(), 1.0);
