@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -106,7 +108,9 @@ void type(QLineEdit* edit, const QString& text) {
 }
 
 // Chooses a menu item and, inside the window it opens, runs act and saves the window.
-void shoot(const char* item, const QString& file, const std::function<void(QWidget*)>& act = {}) {
+// Unless the picture is to show it, the focus is cleared first.
+void shoot(const char* item, const QString& file, const std::function<void(QWidget*)>& act = {},
+           bool showFocus = false) {
     QAction* action = Form1->findChild<QAction*>(QString::fromLatin1(item));
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -115,7 +119,7 @@ void shoot(const char* item, const QString& file, const std::function<void(QWidg
         shown = true;
         if (act) act(w);
         // No blinking text cursor in the picture.
-        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        if (QWidget* focus = QApplication::focusWidget(); focus && !showFocus) focus->clearFocus();
         QCoreApplication::processEvents();
         save(w, w->grab().toImage(), file);
         if (w->isVisible()) w->reject();
@@ -162,6 +166,49 @@ QString rightSum(const TForm3* f) {
     return QString();
 }
 
+// Moves the board's keyboard pen to target as a pupil would: arrows by 10 px, then
+// Shift+arrows by 1 px.
+void movePenTo(QPoint target) {
+    TImage* board = Form10->Image1;
+    auto steps = [&](int distance, Qt::Key forward, Qt::Key back) {
+        const Qt::Key key = distance > 0 ? forward : back;
+        for (int i = 0; i < std::abs(distance) / 10; ++i)
+            QTest::keyClick(board, key);
+        for (int i = 0; i < std::abs(distance) % 10; ++i)
+            QTest::keyClick(board, key, Qt::ShiftModifier);
+    };
+    steps(target.x() - board->penPos().x(), Qt::Key_Right, Qt::Key_Left);
+    steps(target.y() - board->penPos().y(), Qt::Key_Down, Qt::Key_Up);
+}
+
+// The line through the task's point A that the task asks for, drawn with the keyboard
+// pen: the board reached by Shift+Tab, Space at one end, the arrows, Space at the other end.
+void drawLineByKeyboard(QWidget* window) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        std::fprintf(stderr, "screenshots: the board's window never became active\n");
+        ++failures;
+    }
+    // Shift+Tab from "&Neu" is the way to the board.
+    Form10->Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form10->Button1, Qt::Key_Backtab, Qt::ShiftModifier);
+    const TForm10* f = Form10;
+    const double gx = f->D - f->B, gy = f->E - f->C, length = std::hypot(gx, gy);
+    // Along g for a parallel, across it for a perpendicular.
+    const QPointF along = f->A == 1 ? QPointF(gx, gy) / length : QPointF(-gy, gx) / length;
+    const QPointF through(f->F + 4, f->G + 4);
+    const QRectF inside(10, 10, 812, 535);
+    double reach = 180;
+    while (!inside.contains(through + along * reach) || !inside.contains(through - along * reach))
+        reach -= 5;
+    movePenTo((through - along * reach).toPoint());
+    QTest::keyClick(Form10->Image1, Qt::Key_Space);
+    movePenTo((through + along * reach).toPoint());
+    QTest::keyClick(Form10->Image1, Qt::Key_Space);
+    // On a little, so the pen shows beside the line's end mark.
+    movePenTo(Form10->Image1->penPos() + QPoint(30, 20));
+}
+
 void fillDigits(TStringGrid* grid, int row, int64_t value) {
     const QString text = QString::number(value);
     for (int i = 0; i < text.size(); ++i)
@@ -172,6 +219,9 @@ void fillDigits(TStringGrid* grid, int row, int64_t value) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The pictures show what pupils see: German number formats, whatever the machine's
+    // own locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(outDir);
     std::mt19937 draws(20240905);
@@ -257,6 +307,7 @@ int main(int argc, char** argv) {
     shoot("MenuItem9", QStringLiteral("achsenspiegelung.png"), [](QWidget*) { click(Form10->Button5); });
     shoot("MenuItem11", QStringLiteral("winkelarten.png"));
     shoot("RZeichnen", QStringLiteral("raeumliches-zeichnen.png"), [](QWidget*) { click(Form10->Button2); });
+    shoot("geraden", QStringLiteral("zeichnen-mit-tastatur.png"), drawLineByKeyboard, true);
     shoot("Gesamtauswertung", QStringLiteral("gesamtauswertung.png"));
     shoot("Fehlerliste", QStringLiteral("fehlerliste.png"));
 

@@ -58,6 +58,13 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     setActiveControl(Edit1);
     FormCreate();
+    // The tiles come after the edit fields, in their own order, before the buttons.
+    QWidget* previous = Edit6;
+    for (TZahl* tile : ZAHLA) {
+        setTabOrder(previous, tile);
+        previous = tile;
+    }
+    setTabOrder(previous, Button1);
 }
 
 // Runs at start-up: the first task is posed and counted before the pupil opens the window.

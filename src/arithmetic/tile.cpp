@@ -1,9 +1,16 @@
 #include "arithmetic/tile.h"
 
+#include "platform/keys.h"
 #include "platform/rtl.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
 TZahl::TZahl(QWidget* parent, CleverNumbers& pool) : TImage(parent, QString(), 0, 0, 55, 50), m_pool(pool) {
-    setAccessibleDescription(QStringLiteral("Mit der Maus in eine Lücke der Vorlage ziehen"));
+    setAccessibleDescription(QStringLiteral("Mit der Maus oder den Pfeiltasten in eine Lücke der Vorlage "
+                                            "schieben, mit Umschalt in kleinen Schritten"));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TZahl::Bilden(int Nr, bool Neu) {
@@ -58,4 +65,21 @@ void TZahl::hideEvent(QHideEvent* event) {
 void TZahl::stopMoving() {
     imove = false;
     unsetCursor();
+}
+
+void TZahl::keyPressEvent(QKeyEvent* event) {
+    const std::optional<QPoint> step = arrowStep(event);
+    if (!step || !parentWidget()) return TImage::keyPressEvent(event);
+    const QRect window = parentWidget()->rect();
+    const QPoint to(std::clamp(x() + step->x(), 0, window.width() - width()),
+                    std::clamp(y() + step->y(), 0, window.height() - height()));
+    // A drag by the step, grabbed at the centre, so a key does what the mouse does.
+    if (to != pos()) dragBy(event->modifiers(), QPoint(width() / 2, height() / 2), to - pos());
+}
+
+void TZahl::paintEvent(QPaintEvent* event) {
+    TImage::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    drawFocusFrame(p, rect(), false);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A number tile: an image control that draws its own number and follows the mouse
 // while the left button holds it. It lies wherever it is let go; nothing snaps it into
-// place and no control takes it as a drop.
+// place and no control takes it as a drop. Given the focus, arrows drag it the same way,
+// kept wholly inside the window.
 
 #include "arithmetic/clever_sum_logic.h"
 #include "platform/image_control.h"
@@ -28,6 +29,8 @@ class TZahl : public TImage {
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     // A window closed while a tile is held never sends the release.
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void stopMoving();

@@ -5,6 +5,7 @@
 #include "platform/rtl.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -22,8 +23,9 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
 
     Image1 = new TImage(this, QStringLiteral("Image1"), 4, 8, 832, 555);
     Image1->setAccessibleName(QStringLiteral("Zeichenfläche"));
-    Image1->setAccessibleDescription(
-        QStringLiteral("Mit der linken Maustaste Punkte setzen und Linien ziehen"));
+    Image1->setKeyboardPen(QStringLiteral(
+        "Mit der linken Maustaste oder dem Stift Punkte setzen und Linien ziehen: die Pfeiltasten bewegen "
+        "den Stift, mit Umschalt in kleinen Schritten, die Leertaste setzt ihn auf und hebt ihn ab"));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
     setFontWhenShown(Label1, pixelFont(QStringLiteral("Arial"), 17));
     Label1->setAccessibleName(QStringLiteral("Aufgabe"));
@@ -33,7 +35,11 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     announceChanges(Label2);
     Shape1 = new TShape(this, QStringLiteral("Shape1"), 147, 318, 20, 20, 9737471);
     Shape1->hide();
-    Shape1->setAccessibleName(QStringLiteral("Griff des Geodreiecks"));
+    Shape1->setFocusPolicy(Qt::StrongFocus);
+    Shape1->setAccessibleName(QStringLiteral("Geodreieck"));
+    Shape1->setAccessibleDescription(QStringLiteral("Die Pfeiltasten verschieben das Geodreieck, mit "
+                                                    "Umschalt in kleinen Schritten; Plus und Minus drehen "
+                                                    "es um ein Grad"));
 
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 0, 627, 75, 46);
     Button6 =
@@ -92,6 +98,10 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     RadioButton4->setChecked(true);
     // Focus entering the panel lands on its first answer.
     Panel1->setFocusProxy(RadioButton4);
+    // The board and its marker come after the buttons, so the window still opens on the
+    // answers or on "&Neu", and Shift+Tab from "&Neu" reaches the board.
+    setTabOrder(BitBtn1, Image1);
+    setTabOrder(Image1, Shape1);
 
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -108,6 +118,7 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     connectHandler(
         Shape1, &TShape::mouseUp, this,
         [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Shape1MouseUp(b, s, x, y); });
+    connectHandler(Shape1, &TShape::stepped, this, [this](int step) { turnSetSquareBy(step); });
     connectHandler(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connectHandler(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
     connectHandler(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
@@ -239,8 +250,13 @@ void TForm10::RadioButton3Click() {
 }
 
 bool TForm10::eventFilter(QObject* watched, QEvent* event) {
-    // The answer is judged on the press itself, with any button, also on the selected one.
-    if (event->type() == QEvent::MouseButtonPress) {
+    // The answer is judged on the press itself, with any button, also on the selected one;
+    // Space on a focused answer is that press. Arrows only move the focus and the check.
+    const bool pressed =
+        event->type() == QEvent::MouseButtonPress ||
+        (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+         !static_cast<QKeyEvent*>(event)->isAutoRepeat());
+    if (pressed) {
         if (watched == RadioButton4) guarded([this] { RadioButton4MouseDown(); });
         if (watched == RadioButton5) guarded([this] { RadioButton5MouseDown(); });
         if (watched == RadioButton6) guarded([this] { RadioButton6MouseDown(); });

@@ -96,4 +96,7 @@ class TForm10 : public TForm {
     // Board text "x A" style: the "x" centred on its point.
     void label(QPoint p, const QString& name);
     void removeSetSquare();
+    // "+" or "-" on the marker: one degree through the spin edit, which turns the set
+    // square and keeps its own limits.
+    void turnSetSquareBy(int degrees);
 };

@@ -59,3 +59,7 @@ void TForm10::FormClose() {
     removeSetSquare();
     Button6->setText(setSquareOn);
 }
+
+void TForm10::turnSetSquareBy(int degrees) {
+    FloatSpinEdit1->setValue(FloatSpinEdit1->value() + degrees);
+}

@@ -1,11 +1,14 @@
 #include "platform/image_control.h"
 
 #include "platform/handler.h"
+#include "platform/keys.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,14 +46,105 @@ void TImage::paintEvent(QPaintEvent*) {
     const QImage& image = m_canvas.image();
     if (!m_canvas.Transparent) {
         p.drawImage(0, 0, image);
+    } else {
+        if (m_shown.isNull() || m_shownKey != image.cacheKey() ||
+            m_shownColour != m_canvas.TransparentColor) {
+            m_canvas.shownImage(m_shown);
+            m_shownKey = image.cacheKey();
+            m_shownColour = m_canvas.TransparentColor;
+        }
+        p.drawImage(0, 0, m_shown);
+    }
+    if (!m_hasPen || !hasFocus()) return;
+    // Over the picture, never into it: a crosshair with a gap that leaves the pen's own
+    // pixel visible, and a ring while it is pressed.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(focusColour, 1));
+    const int x = m_pen.x(), y = m_pen.y();
+    p.drawLine(x - 12, y, x - 3, y);
+    p.drawLine(x + 3, y, x + 12, y);
+    p.drawLine(x, y - 12, x, y - 3);
+    p.drawLine(x, y + 3, x, y + 12);
+    if (m_penDown) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(x + 0.5, y + 0.5), 7, 7);
+    }
+}
+
+void TImage::setKeyboardPen(const QString& help) {
+    m_hasPen = true;
+    m_penHelp = help;
+    setFocusPolicy(Qt::StrongFocus);
+    // Until the pupil first moves it, the pen waits at the centre.
+    m_pen = QPoint(width() / 2, height() / 2);
+    describePen();
+}
+
+void TImage::describePen() {
+    QString where = QStringLiteral("Stift bei x %1, y %2").arg(m_pen.x()).arg(m_pen.y());
+    if (m_penDown) where += QStringLiteral(", aufgesetzt");
+    setAccessibleDescription(m_penHelp.isEmpty() ? where : where + QStringLiteral(". ") + m_penHelp);
+}
+
+void TImage::movePen(QPoint to, Qt::KeyboardModifiers shift) {
+    to.setX(std::clamp(to.x(), 0, width() - 1));
+    to.setY(std::clamp(to.y(), 0, height() - 1));
+    if (to == m_pen) return;
+    m_pen = to;
+    // The pen is the pointer: its moves are the mouse's, with the button held while
+    // it is pressed.
+    moveTo(shift, m_pen);
+    describePen();
+    update();
+}
+
+void TImage::keyPressEvent(QKeyEvent* e) {
+    if (!m_hasPen) return QWidget::keyPressEvent(e);
+    if (const std::optional<QPoint> step = arrowStep(e)) {
+        movePen(m_pen + *step, e->modifiers());
         return;
     }
-    if (m_shown.isNull() || m_shownKey != image.cacheKey() || m_shownColour != m_canvas.TransparentColor) {
-        m_canvas.shownImage(m_shown);
-        m_shownKey = image.cacheKey();
-        m_shownColour = m_canvas.TransparentColor;
+    if (e->key() == Qt::Key_Space) {
+        // Held down, Space repeats; only the first press counts.
+        if (e->isAutoRepeat()) return;
+        m_penDown = !m_penDown;
+        if (m_penDown)
+            press(Qt::LeftButton, e->modifiers(), m_pen);
+        else
+            release(Qt::LeftButton, e->modifiers(), m_pen);
+        describePen();
+        return;
     }
-    p.drawImage(0, 0, m_shown);
+    QWidget::keyPressEvent(e);
+}
+
+void TImage::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+    // The pen stays where it was left: the first time at the centre.
+    if (m_hasPen) describePen();
+}
+
+void TImage::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
+    if (!m_hasPen) return;
+    // Leaving by Tab or a click elsewhere lets go of the pen there, as the mouse's
+    // button always comes up; a window that only lost its activation keeps it held.
+    const bool windowOnly = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    if (m_penDown && !windowOnly) {
+        m_penDown = false;
+        release(Qt::LeftButton, QGuiApplication::keyboardModifiers(), m_pen);
+        describePen();
+    }
+}
+
+void TImage::hideEvent(QHideEvent* e) {
+    // A window closed while the pen is held never sends its release.
+    m_penDown = false;
+    if (m_hasPen) describePen();
+    QWidget::hideEvent(e);
 }
 
 void TImage::resizeEvent(QResizeEvent* event) {
@@ -71,23 +165,45 @@ void TImage::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
     emit mouseUp(button, shift, x, y);
 }
 
-void TImage::mousePressEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
+void TImage::press(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos) {
     m_pressedInside = true;
-    guarded([&] { MouseDown(e->button(), e->modifiers(), pos.x(), pos.y()); });
+    guarded([&] { MouseDown(button, shift, pos.x(), pos.y()); });
     update();
+}
+
+void TImage::moveTo(Qt::KeyboardModifiers shift, QPoint pos) {
+    guarded([&] { MouseMove(shift, pos.x(), pos.y()); });
+}
+
+void TImage::release(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos) {
+    const bool wasPressed = m_pressedInside;
+    m_pressedInside = false;
+    guarded([&] { MouseUp(button, shift, pos.x(), pos.y()); });
+    if (wasPressed && button == Qt::LeftButton && rect().contains(pos)) guarded([&] { emit click(); });
+    update();
+}
+
+void TImage::dragBy(Qt::KeyboardModifiers shift, QPoint grip, QPoint offset) {
+    const QPoint before = pos();
+    press(Qt::LeftButton, shift, grip);
+    moveTo(shift, grip + offset);
+    // The pointer went on by offset while the control may have followed it.
+    release(Qt::LeftButton, shift, grip + offset - (pos() - before));
+}
+
+void TImage::mousePressEvent(QMouseEvent* e) {
+    // The mouse takes over from a pen held by the keyboard; its own release follows.
+    if (m_penDown) {
+        m_penDown = false;
+        describePen();
+    }
+    press(e->button(), e->modifiers(), e->position().toPoint());
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
-    guarded([&] { MouseMove(e->modifiers(), pos.x(), pos.y()); });
+    moveTo(e->modifiers(), e->position().toPoint());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
-    const bool wasPressed = m_pressedInside;
-    m_pressedInside = false;
-    guarded([&] { MouseUp(e->button(), e->modifiers(), pos.x(), pos.y()); });
-    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(pos)) guarded([&] { emit click(); });
-    update();
+    release(e->button(), e->modifiers(), e->position().toPoint());
 }

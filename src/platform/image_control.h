@@ -1,6 +1,8 @@
 #pragma once
 // An image control: shows a canvas and reports mouse presses, moves and releases with
 // button and position in its own pixels. Base of the tiles and the set square.
+// A board can carry a keyboard pen as well: a crosshair that arrows move and Space
+// presses and releases, through the same handling as the mouse.
 // The canvas has the screen's device pixel ratio, so what is drawn on it is sharp on a
 // high-density screen while every coordinate stays in logical pixels.
 
@@ -29,6 +31,12 @@ class TImage : public QWidget {
     // Repaint after drawing on the canvas.
     void refresh() { update(); }
 
+    // Gives the control a keyboard pen, shown while it has the focus. help follows the
+    // pen's place in the accessible description.
+    void setKeyboardPen(const QString& help);
+    QPoint penPos() const { return m_pen; }
+    bool penDown() const { return m_penDown; }
+
   signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -41,7 +49,19 @@ class TImage : public QWidget {
     virtual void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
+    // A press, move or release as the mouse gives it, also when a key stands in for it.
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void moveTo(Qt::KeyboardModifiers shift, QPoint pos);
+    void release(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    // What a drag by offset does: press at grip, move by offset, release where the grip
+    // has been carried to.
+    void dragBy(Qt::KeyboardModifiers shift, QPoint grip, QPoint offset);
+
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -49,10 +69,16 @@ class TImage : public QWidget {
 
   private:
     void drawPending() const;
+    void movePen(QPoint to, Qt::KeyboardModifiers shift);
+    void describePen();
     Canvas m_canvas;
     mutable std::vector<std::function<void()>> m_pending;
     mutable bool m_drawingPending = false;
     bool m_pressedInside = false;
+    bool m_hasPen = false;
+    bool m_penDown = false;
+    QPoint m_pen;
+    QString m_penHelp;
     // A transparent picture is masked once per change, not on every paint.
     QImage m_shown;
     qint64 m_shownKey = 0;

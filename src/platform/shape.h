@@ -1,5 +1,6 @@
 #pragma once
 // A circle shape filled with a brush colour, reporting mouse presses, moves and releases.
+// Given the focus, arrows drag it as the mouse would, and "+" and "-" ask for a step.
 
 #include "platform/canvas.h"
 
@@ -15,12 +16,17 @@ class TShape : public QWidget {
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // "+" (1) or "-" (-1) pressed on the focused shape.
+    void stepped(int step);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     TColor m_brush;

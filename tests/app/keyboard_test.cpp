@@ -148,17 +148,19 @@ class KeyboardTest : public QObject {
         QTest::newRow("add") << "addieren1" << QStringList{"Edit1", "Button1", "BitBtn1"};
         QTest::newRow("table") << "Gesamtauswertung" << QStringList{"ausw", "BitBtn1"};
         QTest::newRow("error list") << "Fehlerliste" << QStringList{"Memo1", "BitBtn2"};
-        QTest::newRow("clever") << "MenuItem6" << QStringList{"Edit1", "Edit2", "Edit4",   "Edit3",
-                                                              "Edit5", "Edit6", "Button2", "BitBtn1"};
+        QTest::newRow("clever") << "MenuItem6"
+                                << QStringList{"Edit1",  "Edit2",   "Edit4",  "Edit3",  "Edit5",
+                                               "Edit6",  "ZAHLA0",  "ZAHLA1", "ZAHLA2", "ZAHLA3",
+                                               "ZAHLA4", "Button2", "BitBtn1"};
         QTest::newRow("area") << "Flaechen" << QStringList{"Button1", "BitBtn1", "Edit1"};
         QTest::newRow("units") << "flaechenumrechnungen" << QStringList{"Button1", "BitBtn1", "Edit1"};
         QTest::newRow("brackets") << "klammern"
                                   << QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2", "BitBtn1"};
         QTest::newRow("lines") << "geraden" << QStringList{"Button1", "Button6", "FloatSpinEdit1", "Button3",
-                                                           "Button4", "Button5", "BitBtn1"};
+                                                           "Button4", "Button5", "BitBtn1",        "Image1"};
         QTest::newRow("angles") << "MenuItem11"
                                 << QStringList{"RadioButton4", "Button1", "Button6", "FloatSpinEdit1",
-                                               "RadioButton1", "Button5", "BitBtn1"};
+                                               "RadioButton1", "Button5", "BitBtn1", "Image1"};
         QTest::newRow("reduce") << "Kuerzen" << QStringList{"Edit1", "Edit2", "Edit3", "Button2", "BitBtn1"};
         QTest::newRow("expand") << "Erweitern" << QStringList{"Edit1", "Edit2", "Button2", "BitBtn1"};
         QTest::newRow("compare") << "Vergleichen" << QStringList{"Edit1", "Button2", "BitBtn1"};

@@ -3,6 +3,7 @@
 // them with the mouse, and judging the total with its records.
 
 #include "arithmetic/clever_sum.h"
+#include "platform/keys.h"
 #include "shared/difficulty.h"
 #include "support/program.h"
 
@@ -39,6 +40,13 @@ void drag(TZahl* tile, QPoint target) {
 void hover(QWidget* tile, QPoint pos) {
     QMouseEvent e(QEvent::MouseMove, pos, tile->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(tile, &e);
+}
+
+// The window as shown, one pixel per logical pixel, also on a high-density screen.
+QColor onScreen(QPoint windowPos) {
+    QImage shown(Form6->size(), QImage::Format_RGB32);
+    Form6->render(&shown);
+    return shown.pixelColor(windowPos);
 }
 
 void chooseLevel20() {
@@ -190,6 +198,73 @@ class CleverSumTest : public QObject {
             // The tiles stay where the pupil left them.
             QCOMPARE(Form6->ZAHLA[2]->pos(), QPoint(-85, 79));
             QCOMPARE(Form6->ZAHLA[0]->pos(), slot(1));
+        });
+    }
+
+    // Arrows on a focused tile are a drag by 10 px, with Shift by 1 px.
+    void movingTilesByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("right") << int(Qt::Key_Right) << false << QPoint(10, 0);
+        QTest::newRow("left") << int(Qt::Key_Left) << false << QPoint(-10, 0);
+        QTest::newRow("down") << int(Qt::Key_Down) << false << QPoint(0, 10);
+        QTest::newRow("up") << int(Qt::Key_Up) << false << QPoint(0, -10);
+        QTest::newRow("shift right") << int(Qt::Key_Right) << true << QPoint(1, 0);
+        QTest::newRow("shift up") << int(Qt::Key_Up) << true << QPoint(0, -1);
+    }
+    void movingTilesByKeyboard() {
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(QPoint, by);
+        Program program;
+        withModal("MenuItem6", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            // Tab goes from the last edit field to the first tile.
+            Form6->Edit6->setFocus();
+            QTest::keyClick(Form6->Edit6, Qt::Key_Tab);
+            TZahl* tile = Form6->ZAHLA[0];
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
+            QTest::keyClick(tile, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(tile->pos(), slot(0) + by);
+            QVERIFY(!tile->imove);
+            // As after a drag, the tile lies above the one it is moved onto.
+            tile->move(slot(1) - by);
+            QTest::keyClick(tile, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(w->childAt(slot(1) + QPoint(27, 25)), static_cast<QWidget*>(tile));
+        });
+    }
+
+    void tileKeysKeepItInsideTheWindow() {
+        Program program;
+        withModal("MenuItem6", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            TZahl* tile = Form6->ZAHLA[4];
+            // A click gives the focus and a frame; the tile does not move.
+            QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(27, 25));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
+            QCOMPARE(tile->pos(), slot(4));
+            QCOMPARE(onScreen(slot(4) + QPoint(1, 20)), focusColour);
+            QCOMPARE(onScreen(slot(4) + QPoint(2, 20)), focusColour);
+            QCOMPARE(onScreen(slot(4) + QPoint(0, 20)), QColor(Qt::black));
+            QCOMPARE(onScreen(slot(4) + QPoint(3, 20)), QColor(Qt::white));
+            for (int i = 0; i < 6; ++i)
+                QTest::keyClick(tile, Qt::Key_Up);
+            QCOMPARE(tile->pos(), QPoint(330, 0));
+            for (int i = 0; i < 40; ++i)
+                QTest::keyClick(tile, Qt::Key_Right);
+            QCOMPARE(tile->pos(), QPoint(707 - 55, 0));
+            for (int i = 0; i < 60; ++i)
+                QTest::keyClick(tile, Qt::Key_Down);
+            QCOMPARE(tile->pos(), QPoint(707 - 55, 550 - 50));
+            // A tile the mouse left partly outside comes wholly back in with the next key.
+            tile->move(-20, 100);
+            QTest::keyClick(tile, Qt::Key_Down, Qt::ShiftModifier);
+            QCOMPARE(tile->pos(), QPoint(0, 101));
+            // Without the focus the frame goes; the number is still judged as laid.
+            QTest::keyClick(tile, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form6->Button2));
+            QCOMPARE(onScreen(QPoint(1, 121)), QColor(Qt::white));
         });
     }
 

@@ -3,6 +3,7 @@
 // The board's pixels say what was drawn.
 
 #include "geometry/board.h"
+#include "platform/keys.h"
 #include "support/program.h"
 
 #include <QFontMetrics>
@@ -46,6 +47,13 @@ QRect markBox(QPoint p) {
 void scriptDraws(ScriptedRandom& script, const QList<int>& draws) {
     for (int d : draws)
         script.add({d});
+}
+
+// The board as shown, one pixel per logical pixel, also on a high-density screen.
+QColor shownOnBoard(QPoint p) {
+    QImage shown(Form10->Image1->size(), QImage::Format_RGB32);
+    Form10->Image1->render(&shown);
+    return shown.pixelColor(p);
 }
 
 // A reflection task with A(150, 200), B(500, 200), C(300, 110) and the horizontal mirror
@@ -437,6 +445,108 @@ class BoardTest : public QObject {
                     QTest::mouseRelease(answers[i], b, {}, QPoint(8, 10));
                 }
             }
+        });
+    }
+
+    // Space on a focused answer is the press that judges it; arrows between the answers
+    // move the focus and the check and judge nothing.
+    void angleVerdictBySpace() {
+        Program program;
+        ScriptedRandom script{1, 10, 50}; // acute
+        withModal("MenuItem11", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->RadioButton4));
+            QTest::keyClick(Form10->RadioButton4, Qt::Key_Space);
+            QCOMPARE(Form10->Label2->text(), QStringLiteral("Das Ergebnis ist falsch"));
+            Form10->Label2->clear();
+            QTest::keyClick(Form10->RadioButton4, Qt::Key_Down);
+            QTest::keyClick(Form10->RadioButton5, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->RadioButton6));
+            QVERIFY(Form10->RadioButton6->isChecked());
+            QCOMPARE(Form10->Label2->text(), QString());
+            QTest::keyClick(Form10->RadioButton6, Qt::Key_Space);
+            QCOMPARE(Form10->Label2->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QVERIFY(Form10->RadioButton6->isChecked());
+        });
+    }
+
+    // The keyboard pen: Tab reaches the board, Space presses at the pen, arrows move it
+    // with the button held, the next Space releases it. The board gets what the same drag
+    // with the mouse gives it, and the pen itself is never drawn into it.
+    void keyboardPenDrawsAsTheMouseDoes() {
+        const QList<int> lineTask = {1, 20, 300, 50, 200, 80, 100};
+        const QPoint centre(416, 277), end(536, 277);
+        QImage byMouse;
+        {
+            Program program;
+            ScriptedRandom script{};
+            scriptDraws(script, lineTask);
+            withModal("geraden", [&](QWidget*) {
+                drag(centre, end);
+                byMouse = boardImage();
+            });
+        }
+        Program program;
+        ScriptedRandom script{};
+        scriptDraws(script, lineTask);
+        withModal("geraden", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            // The window opens on "&Neu"; the board comes before it.
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Button1));
+            QTest::keyClick(Form10->Button1, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Image1));
+            QCOMPARE(Form10->Image1->penPos(), centre);
+            QVERIFY(Form10->Image1->accessibleDescription().startsWith(
+                QStringLiteral("Stift bei x 416, y 277. ")));
+            QCOMPARE(shownOnBoard(centre + QPoint(5, 0)), focusColour);
+            QCOMPARE(px(centre.x() + 5, centre.y()), clWhite);
+
+            QTest::keyClick(Form10->Image1, Qt::Key_Space);
+            QCOMPARE(Form10->pa[1], centre);
+            for (int i = 0; i < 12; ++i)
+                QTest::keyClick(Form10->Image1, Qt::Key_Right);
+            QTest::keyClick(Form10->Image1, Qt::Key_Space);
+            QCOMPARE(Form10->pa[2], end);
+            QCOMPARE(boardImage(), byMouse);
+            QCOMPARE(countRun(centre.x(), centre.y(), 1, 0, 110, clGreen), 110);
+
+            // Shift moves the pen by one pixel; it stays on the board.
+            QTest::keyClick(Form10->Image1, Qt::Key_Down, Qt::ShiftModifier);
+            QCOMPARE(Form10->Image1->penPos(), end + QPoint(0, 1));
+            QVERIFY(Form10->Image1->accessibleDescription().startsWith(
+                QStringLiteral("Stift bei x 536, y 278. ")));
+            for (int i = 0; i < 40; ++i)
+                QTest::keyClick(Form10->Image1, Qt::Key_Right);
+            QCOMPARE(Form10->Image1->penPos(), QPoint(831, 278));
+            QCOMPARE(boardImage(), byMouse);
+
+            // Leaving the board hides the pen, and it comes back where it was.
+            QTest::keyClick(Form10->Image1, Qt::Key_Tab);
+            QVERIFY(!Form10->Image1->hasFocus());
+            QCOMPARE(shownOnBoard(centre + QPoint(5, 0)), QColor(0, 128, 0));
+            QCOMPARE(shownOnBoard(QPoint(826, 278)), QColor(Qt::white));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(Form10->Image1->penPos(), QPoint(831, 278));
+            QCOMPARE(shownOnBoard(QPoint(826, 278)), focusColour);
+        });
+    }
+
+    // A pen held down when the focus leaves by Tab comes up there, as a mouse button would.
+    void heldPenComesUpWhenTheFocusLeaves() {
+        Program program;
+        ScriptedRandom script{};
+        scriptDraws(script, flatTriangle);
+        withModal("MenuItem9", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::mouseClick(Form10->RadioButton2, Qt::LeftButton);
+            Form10->Image1->setFocus();
+            QTest::keyClick(Form10->Image1, Qt::Key_Space);
+            QTest::keyClick(Form10->Image1, Qt::Key_Up);
+            QTest::keyClick(Form10->Image1, Qt::Key_Tab);
+            QCOMPARE(Form10->pa[1], QPoint(416, 277));
+            QCOMPARE(Form10->pa[2], QPoint(416, 267));
+            QVERIFY(!Form10->Image1->penDown());
+            QCOMPARE(countRun(416, 268, 0, 1, 10, clGreen), 10);
         });
     }
 

@@ -5,6 +5,7 @@
 #include "geometry/board.h"
 #include "geometry/set_square.h"
 #include "geometry/set_square_logic.h"
+#include "platform/keys.h"
 #include "support/program.h"
 
 #include <QPointer>
@@ -37,6 +38,14 @@ QImage reference(double dw) {
 
 QColor onScreen(QPoint windowPos) {
     return Form10->grab().toImage().pixelColor(windowPos);
+}
+
+// Switches the set square on and gives its marker the focus by Tab, from the board.
+void focusMarkerByTab() {
+    QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+    Form10->Image1->setFocus();
+    QTest::keyClick(Form10->Image1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Shape1));
 }
 
 const QString on = QStringLiteral("&Geodreieck an");
@@ -166,6 +175,64 @@ class SetSquareTest : public QObject {
 
             Form10->FloatSpinEdit1->setValue(-360);
             QCOMPARE(Form10->Geo->canvas().image(), reference(0));
+        });
+    }
+
+    // Arrows on the focused marker drag it with the set square by 10 px, Shift by 1 px.
+    void markerByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("right") << int(Qt::Key_Right) << false << QPoint(10, 0);
+        QTest::newRow("up") << int(Qt::Key_Up) << false << QPoint(0, -10);
+        QTest::newRow("shift left") << int(Qt::Key_Left) << true << QPoint(-1, 0);
+        QTest::newRow("shift down") << int(Qt::Key_Down) << true << QPoint(0, 1);
+    }
+    void markerByKeyboard() {
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(QPoint, by);
+        Program program;
+        axisReflection([&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            const QImage board = Form10->Image1->canvas().image().copy();
+            focusMarkerByTab();
+            QCOMPARE(onScreen(QPoint(315 + 10, 315 + 1)), focusColour);
+            for (int i = 1; i <= 3; ++i) {
+                QTest::keyClick(Form10->Shape1, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+                QCOMPARE(Form10->Shape1->pos(), QPoint(315, 315) + i * by);
+                QCOMPARE(Form10->Geo->pos(), QPoint(25, 25) + i * by);
+            }
+            QVERIFY(!Form10->smove);
+            QCOMPARE(Form10->Image1->canvas().image(), board);
+            QCOMPARE(Form10->Geo->canvas().image(), reference(0));
+        });
+    }
+
+    // "+" and "-" on the marker turn the set square by one degree through the spin edit.
+    void turningByKeyboard() {
+        Program program;
+        axisReflection([&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            focusMarkerByTab();
+            QTest::keyClick(Form10->Shape1, Qt::Key_Plus);
+            QCOMPARE(Form10->FloatSpinEdit1->value(), 1.0);
+            QCOMPARE(Form10->Geo->dw, 1.0);
+            QCOMPARE(Form10->Geo->canvas().image(), reference(1));
+            QTest::keyClick(Form10->Shape1, Qt::Key_Minus);
+            QTest::keyClick(Form10->Shape1, Qt::Key_Minus);
+            QCOMPARE(Form10->FloatSpinEdit1->value(), -1.0);
+            QCOMPARE(Form10->Geo->canvas().image(), reference(-1));
+            // The spin edit's limits hold.
+            Form10->FloatSpinEdit1->setValue(360);
+            QTest::keyClick(Form10->Shape1, Qt::Key_Plus);
+            QCOMPARE(Form10->FloatSpinEdit1->value(), 360.0);
+            Form10->FloatSpinEdit1->setValue(-360);
+            QTest::keyClick(Form10->Shape1, Qt::Key_Minus);
+            QCOMPARE(Form10->FloatSpinEdit1->value(), -360.0);
+            QCOMPARE(Form10->Geo->dw, -360.0);
+            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 315));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Shape1));
         });
     }
 

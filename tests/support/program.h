@@ -60,6 +60,9 @@ QAction* menuItem(const char* name);
 // loop with that window, which is closed afterwards if act left it open.
 void withModal(const char* menuName, const std::function<void(QWidget* window)>& act);
 
+// Makes the window the active one and waits for it, so keys and the focus reach it.
+bool makeActive(QWidget* window);
+
 // A control of a window by its name; fails the test when it is missing.
 template <class T> T* control(QWidget* window, const char* name) {
     T* c = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
