@@ -6,6 +6,7 @@
 #include "support/pupil_input.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -85,6 +86,14 @@ std::pair<QImage, QImage> shownAndFullyDrawn(TStringGrid* grid) {
     const QImage reference = grid->grab().toImage();
     grid->setItemDelegate(own);
     return {shown, reference};
+}
+
+// Row 1 as a pupil writes it who shifts and divides right.
+QStringList rightShiftedRow(const DivisionTask& t) {
+    const DivisionVerdict expected = judgeDivision(t, {});
+    const QString dividend = expected.label3.mid(QStringLiteral("Verschiebung: ").size()).chopped(1);
+    return numberCells(dividend) + QStringList{":"} + numberCells(expected.label5) + QStringList{"="} +
+           numberCells(numberText(t.ER));
 }
 
 const char* const subtractInstruction =
@@ -473,6 +482,63 @@ class WorksheetTest : public QObject {
                 QCOMPARE(there.top(), cells.top());
                 QCOMPARE(moved.copy(there.left(), there.top(), there.width(), rowHeight),
                          atRest.copy(before));
+            }
+        });
+    }
+
+    // The comparison panel shows each of its lines whole, for the widest texts any task
+    // gives: the expected shift, a pupil's right shift, the solution; each divisor stands
+    // clear of the dividend's ":" before it.
+    void panelShowsTheWidestTextsWhole() {
+        Program program;
+        ScriptedRandom script({});
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            const QList<QLabel*> labels = {f->Label3, f->Label5, f->Label4, f->Label6, f->Label7};
+            const QFontMetrics metrics(f->Label3->font());
+            // The draws of the widest task for each label, found among all tasks there are.
+            QList<int> widest(labels.size(), -1);
+            QList<std::array<int, 4>> widestDraws(labels.size());
+            for (int e = 0; e < 999; ++e)
+                for (int d = 1; d < 40; ++d)
+                    for (int eShift = 0; eShift < 2; ++eShift)
+                        for (int dShift = 0; dShift < 2; ++dShift) {
+                            script.add({e, eShift, d, dShift});
+                            const DivisionTask t = drawDivision();
+                            const DivisionVerdict v = judgeDivision(t, rightShiftedRow(t));
+                            const QStringList texts = {v.label3, v.label5, v.label4, v.label6,
+                                                       QStringLiteral("Lösung: ") + numberText(t.ER)};
+                            for (int i = 0; i < labels.size(); ++i)
+                                if (const int width = metrics.horizontalAdvance(texts[i]);
+                                    width > widest[i]) {
+                                    widest[i] = width;
+                                    widestDraws[i] = {e, eShift, d, dShift};
+                                }
+                        }
+            QVERIFY(f->Panel1->x() + f->Panel1->width() <= w->width());
+            const QRect inside = f->Panel1->contentsRect();
+            for (const auto& [e, eShift, d, dShift] : widestDraws) {
+                script.add({e, eShift, d, dShift});
+                QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+                const DivisionTask t{f->Z1, f->DR, f->ER};
+                for (int c = 0; c < 20; ++c)
+                    f->StringGrid1->SetCells(c, 1, QString());
+                typeRow(f->StringGrid1, 1, 0, rightShiftedRow(t));
+                QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+                QCOMPARE(f->Label2->text(), QStringLiteral("Die Kommaverschiebung ist richtig"));
+                QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+                QVERIFY(f->Panel1->isVisible());
+                for (QLabel* l : labels) {
+                    const int width = metrics.horizontalAdvance(l->text());
+                    QVERIFY2(width <= l->contentsRect().width(),
+                             qPrintable(l->objectName() + ": " + l->text()));
+                    QVERIFY2(inside.contains(l->geometry()), qPrintable(l->objectName()));
+                }
+                for (const auto& [dividend, divisor] :
+                     {std::pair{f->Label3, f->Label5}, {f->Label4, f->Label6}})
+                    QVERIFY2(dividend->x() + metrics.horizontalAdvance(dividend->text() + QLatin1Char(' ')) <=
+                                 divisor->x(),
+                             qPrintable(dividend->text() + divisor->text()));
             }
         });
     }
