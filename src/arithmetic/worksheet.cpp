@@ -82,10 +82,12 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(528, 23, 208, 121);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label3 = panelLabel(Panel1, "Label3", 8, 9, 150, "Erwartete Verschiebung, Dividend");
-    Label5 = panelLabel(Panel1, "Label5", 160, 9, 44, "Erwartete Verschiebung, Divisor");
-    Label4 = panelLabel(Panel1, "Label4", 8, 49, 150, "Eingabe, Dividend");
-    Label6 = panelLabel(Panel1, "Label6", 160, 49, 44, "Eingabe, Divisor");
+    // A six-character shifted dividend ("Verschiebung: 3896.1:", and a right "Eingabe:" line)
+    // needs up to 159 px; the divisors keep a clear gap after it, never read as its digits.
+    Label3 = panelLabel(Panel1, "Label3", 8, 9, 166, "Erwartete Verschiebung, Dividend");
+    Label5 = panelLabel(Panel1, "Label5", 180, 9, 24, "Erwartete Verschiebung, Divisor");
+    Label4 = panelLabel(Panel1, "Label4", 8, 49, 166, "Eingabe, Dividend");
+    Label6 = panelLabel(Panel1, "Label6", 180, 49, 24, "Eingabe, Divisor");
     Label7 = panelLabel(Panel1, "Label7", 32, 89, 170, "Lösung");
     Panel1->setAccessibleName(QStringLiteral("Lösungsvergleich"));
     announceChanges(Label7);

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/string_grid.h"
+
 #include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
@@ -136,6 +138,9 @@ TButton::TButton(QWidget* parent, const QString& name, const QString& caption, i
     setObjectName(name);
     setGeometry(x, y, w, h);
     setAutoDefault(false);
+    // Connected before any handler: a letter or Space presses the button while a cell
+    // editor may still hold what the pupil typed last.
+    connect(this, &QPushButton::clicked, this, [this] { commitCellEditors(window()); });
 }
 
 void TButton::timerEvent(QTimerEvent* event) {

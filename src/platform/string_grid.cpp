@@ -1,6 +1,11 @@
 #include "platform/string_grid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 // A cell's name for a screen reader is made when one asks, from the headings and the
@@ -14,6 +19,61 @@ class GridItem : public QTableWidgetItem {
         return QTableWidgetItem::data(role);
     }
     QTableWidgetItem* clone() const override { return new GridItem(*this); }
+};
+
+// The fixed rows painted as the grid paints them: by the grid's delegate, with the
+// grid's elision and the grid's focus on its current cell, as the view above the cells
+// never has the focus itself.
+class MirroredCells : public QAbstractItemDelegate {
+  public:
+    MirroredCells(const QAbstractItemView* grid, QObject* parent)
+        : QAbstractItemDelegate(parent), m_grid(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        cell.textElideMode = m_grid->textElideMode();
+        if ((m_grid->hasFocus() || m_grid->viewport()->hasFocus()) && index == m_grid->currentIndex())
+            cell.state |= QStyle::State_HasFocus;
+        m_grid->itemDelegateForIndex(index)->paint(painter, cell, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return m_grid->itemDelegateForIndex(index)->sizeHint(option, index);
+    }
+
+  private:
+    const QAbstractItemView* m_grid;
+};
+
+// Qt has no fixed rows: a second view of the same cells lies over the top of the grid
+// and shows only them. It never takes the focus (a click on it focuses the grid below,
+// keys go to the grid), edits nothing, and hands the wheel to the grid.
+class FixedRowsView : public QTableView {
+  public:
+    explicit FixedRowsView(QAbstractItemView* grid) : QTableView(grid), m_grid(grid) {
+        setObjectName(QStringLiteral("FixedRows"));
+        setAccessibleName(QStringLiteral("Feste Zeilen"));
+        setFocusPolicy(Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setEditTriggers(NoEditTriggers);
+        setAutoScroll(false);
+        setTabKeyNavigation(false);
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        setItemDelegate(new MirroredCells(grid, this));
+        setModel(grid->model());
+        setSelectionModel(grid->selectionModel());
+    }
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override {
+        QCoreApplication::sendEvent(m_grid->viewport(), event);
+        event->accept();
+    }
+
+  private:
+    QAbstractItemView* m_grid;
 };
 } // namespace
 
@@ -36,6 +96,22 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int
     // Cells the pupil's editor creates get their name the same way.
     setItemPrototype(new GridItem);
     styleAll();
+
+    m_fixedView = new FixedRowsView(this);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixedView->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    // Its own range follows the columns a moment later than the grid's.
+    connect(m_fixedView->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { m_fixedView->horizontalScrollBar()->setValue(horizontalScrollBar()->value()); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, m_fixedView,
+            [this](int col, int, int width) { m_fixedView->setColumnWidth(col, width); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
+        if (row < m_fixedRows) m_fixedView->setRowHeight(row, height);
+        placeFixedView();
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { syncFixedView(); });
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { syncFixedView(); });
+    syncFixedView();
 }
 
 QTableWidgetItem* TStringGrid::itemAt(int col, int row) {
@@ -70,6 +146,115 @@ QString TStringGrid::CellName(int col, int row) const {
     return text.isEmpty() ? place : place + QStringLiteral(": ") + text;
 }
 
+void TStringGrid::CommitEdit() {
+    if (state() != EditingState) return;
+    // An editor is only ever open on the current cell: moving away closes it.
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void commitCellEditors(QWidget* window) {
+    if (!window) return;
+    for (TStringGrid* grid : window->findChildren<TStringGrid*>())
+        grid->CommitEdit();
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Tab in a cell editor asks for the next cell; a grid that Tab leaves goes on to the
+    // next control instead, with the typed text in its cell.
+    const bool leave = !tabKeyNavigation() && (hint == QAbstractItemDelegate::EditNextItem ||
+                                               hint == QAbstractItemDelegate::EditPreviousItem);
+    QTableWidget::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    if (leave) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+void TStringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QScrollBar* bar = verticalScrollBar();
+    if (index.row() < m_fixedRows) {
+        // A fixed row is always in view: only its column is brought in.
+        const int keep = bar->value();
+        QTableWidget::scrollTo(index, hint);
+        bar->setValue(keep);
+        return;
+    }
+    QTableWidget::scrollTo(index, hint);
+    // Nor may a cell hide under the fixed rows.
+    while (bar->value() > bar->minimum() && visualRect(index).top() < fixedHeight())
+        bar->setValue(bar->value() - 1);
+}
+
+void TStringGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (!m_fixedView) return;
+    placeFixedView();
+    alignBelowFixedRows();
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    alignBelowFixedRows();
+}
+
+void TStringGrid::alignBelowFixedRows() {
+    // At the end of its range Qt lays the last row flush with the bottom, which would
+    // leave a sliver of a hidden row under the fixed ones: the rows start right under
+    // them instead, and the last row still fits.
+    const QScrollBar* bar = verticalScrollBar();
+    if (m_fixedRows == 0 || verticalScrollMode() != ScrollPerItem || bar->maximum() == 0 ||
+        bar->value() != bar->maximum())
+        return;
+    const int aligned = verticalHeader()->sectionPosition(verticalHeader()->logicalIndex(bar->value()));
+    if (verticalHeader()->offset() == aligned) return;
+    verticalHeader()->setOffset(aligned);
+    viewport()->update();
+    updateEditorGeometries();
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    m_fixedView->viewport()->update();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    QTableWidget::focusOutEvent(event);
+    m_fixedView->viewport()->update();
+}
+
+int TStringGrid::fixedHeight() const {
+    int height = 0;
+    for (int r = 0; r < std::min(m_fixedRows, rowCount()); ++r)
+        if (!isRowHidden(r)) height += rowHeight(r);
+    return height;
+}
+
+void TStringGrid::syncFixedView() {
+    QTableView* v = m_fixedView;
+    v->setShowGrid(showGrid());
+    v->setGridStyle(gridStyle());
+    v->setWordWrap(wordWrap());
+    for (QHeaderView* h : {v->horizontalHeader(), v->verticalHeader()}) {
+        const QHeaderView* own = h->orientation() == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+        h->setMinimumSectionSize(own->minimumSectionSize());
+        h->setDefaultSectionSize(own->defaultSectionSize());
+    }
+    for (int c = 0; c < columnCount(); ++c)
+        v->setColumnWidth(c, columnWidth(c));
+    for (int r = 0; r < rowCount(); ++r) {
+        v->setRowHidden(r, r >= m_fixedRows);
+        if (r < m_fixedRows) v->setRowHeight(r, rowHeight(r));
+    }
+    v->setVisible(m_fixedRows > 0);
+    placeFixedView();
+}
+
+void TStringGrid::placeFixedView() {
+    const QRect cells = viewport()->geometry();
+    m_fixedView->setGeometry(cells.x(), cells.y(), cells.width(), std::min(fixedHeight(), cells.height()));
+    m_fixedView->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
 void TStringGrid::SetColCount(int cols) {
     setColumnCount(cols);
     styleAll();
@@ -83,6 +268,7 @@ void TStringGrid::SetRowCount(int rows) {
 void TStringGrid::SetFixedRows(int rows) {
     m_fixedRows = rows;
     styleAll();
+    syncFixedView();
 }
 
 void TStringGrid::SetFixedCols(int cols) {
@@ -100,12 +286,14 @@ void TStringGrid::SetDefaultColWidth(int width) {
     horizontalHeader()->setDefaultSectionSize(width);
     for (int c = 0; c < columnCount(); ++c)
         setColumnWidth(c, width);
+    syncFixedView();
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {
     verticalHeader()->setDefaultSectionSize(height);
     for (int r = 0; r < rowCount(); ++r)
         setRowHeight(r, height);
+    syncFixedView();
 }
 
 void TStringGrid::styleItem(QTableWidgetItem* it, int col, int row) {

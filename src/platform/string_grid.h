@@ -1,11 +1,15 @@
 #pragma once
 // A string grid: cells addressed (column, row), a number of fixed rows at the top drawn
-// as headings and never editable, the other cells editable in place or read-only.
-// Tab leaves the grid; the arrow keys move between cells. Each cell tells a screen
-// reader where it lies: by its headings when the grid has a fixed row and column
-// ("Addieren, Gesamt: 3"), else by number ("Zeile 5, Spalte 2: 7").
+// as headings and never editable, the other cells editable in place or read-only. The
+// fixed rows stay in view while the others scroll vertically; they scroll sideways with
+// their columns. Tab leaves the grid, also from an open cell editor, which keeps its
+// text; the arrow keys move between cells. Each cell tells a screen reader where it
+// lies: by its headings when the grid has a fixed row and column ("Addieren, Gesamt:
+// 3"), else by number ("Zeile 5, Spalte 2: 7").
 
 #include <QTableWidget>
+
+class QTableView;
 
 class TStringGrid : public QTableWidget {
     Q_OBJECT
@@ -33,14 +37,37 @@ class TStringGrid : public QTableWidget {
     // The name a screen reader gets for the cell.
     QString CellName(int col, int row) const;
 
+    // The text of an open cell editor goes into its cell now, and the editor closes.
+    void CommitEdit();
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+  protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
   private:
     bool headed() const { return m_fixedRows > 0 && m_fixedCols > 0; }
     bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
     void styleItem(QTableWidgetItem* it, int col, int row);
     void styleAll();
     QTableWidgetItem* itemAt(int col, int row);
+    int fixedHeight() const;
+    void syncFixedView();
+    void placeFixedView();
+    void alignBelowFixedRows();
+
+    // The fixed rows drawn once more over the top of the scrolling cells.
+    QTableView* m_fixedView = nullptr;
 
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;
 };
+
+// Every open cell editor of the window's grids hands its text to its cell: a button
+// acts on what the pupil sees, however it is pressed.
+void commitCellEditors(QWidget* window);

@@ -3,11 +3,15 @@
 
 #include "arithmetic/worksheet.h"
 #include "support/program.h"
+#include "support/pupil_input.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -15,8 +19,8 @@ TForm13* sheet(QWidget* w) {
     return qobject_cast<TForm13*>(w);
 }
 
-// Clicks a cell and types into it as the pupil does, ending with Return.
-void typeInCell(TStringGrid* grid, int col, int row, const QString& text) {
+// Clicks a cell and types into it as the pupil does, leaving its editor open.
+void startTyping(TStringGrid* grid, int col, int row, const QString& text) {
     if (!grid->window()->isActiveWindow()) {
         grid->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(grid->window()));
@@ -26,6 +30,12 @@ void typeInCell(TStringGrid* grid, int col, int row, const QString& text) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     for (const QChar c : text)
         QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QVERIFY(cellEditor(grid));
+}
+
+// The same, ending with Return.
+void typeInCell(TStringGrid* grid, int col, int row, const QString& text) {
+    startTyping(grid, col, row, text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // The view takes the editor's text in a queued call.
     QCoreApplication::processEvents();
@@ -76,6 +86,14 @@ std::pair<QImage, QImage> shownAndFullyDrawn(TStringGrid* grid) {
     const QImage reference = grid->grab().toImage();
     grid->setItemDelegate(own);
     return {shown, reference};
+}
+
+// Row 1 as a pupil writes it who shifts and divides right.
+QStringList rightShiftedRow(const DivisionTask& t) {
+    const DivisionVerdict expected = judgeDivision(t, {});
+    const QString dividend = expected.label3.mid(QStringLiteral("Verschiebung: ").size()).chopped(1);
+    return numberCells(dividend) + QStringList{":"} + numberCells(expected.label5) + QStringList{"="} +
+           numberCells(numberText(t.ER));
 }
 
 const char* const subtractInstruction =
@@ -324,6 +342,204 @@ class WorksheetTest : public QObject {
             typeRow(f->StringGrid1, 4, 1, {"7", "2"});
             const auto [shown, reference] = shownAndFullyDrawn(f->StringGrid1);
             QCOMPARE(shown, reference);
+        });
+    }
+
+    // What the pupil typed last and left in the cell's editor counts for the button pressed
+    // next by its letter: "Prüfen" reads it, "Neu" clears it with the rest, "ESC" keeps it.
+    void lettersPressButtonsWithTheCellStillOpen() {
+        Program program;
+        ScriptedRandom script(task7211);
+        script.add(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            typeRow(grid, 4, 2, {"7", "2", "1"});
+            startTyping(grid, 5, 4, "1");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(f->Label2->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(grid->Cells(5, 4), QStringLiteral("1"));
+            QVERIFY(!cellEditor(grid));
+            QCOMPARE(QApplication::focusWidget(), grid);
+
+            startTyping(grid, 9, 7, "8");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+            QTRY_VERIFY(f->Label2->text().isEmpty());
+            QCoreApplication::processEvents();
+            QVERIFY(!cellEditor(grid));
+            QCOMPARE(grid->Cells(9, 7), QString());
+            QCOMPARE(grid->Cells(5, 4), QString());
+
+            startTyping(grid, 1, 8, "5");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(!w->isVisible());
+        });
+        QCOMPARE(Form13->StringGrid1->Cells(1, 8), QStringLiteral("5"));
+        QCOMPARE(Form13->StringGrid1->Cells(9, 7), QString());
+
+        // The quotient's last digit, still being typed, is read with the rest of row 1.
+        script.add(task0625);
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            typeRow(f->StringGrid1, 1, 0, {"6", "2,", "5", ":", "2", "5", "=", "2,"});
+            startTyping(f->StringGrid1, 8, 1, "5");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(f->Label1->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(f->Label2->text(), QStringLiteral("Die Kommaverschiebung ist richtig"));
+        });
+    }
+
+    // Tab from a cell being typed in goes on to "Neu", Shift+Tab back to "ESC", each with
+    // the text in its cell; Space there presses the button.
+    void tabLeavesTheCellForTheButtons() {
+        Program program;
+        ScriptedRandom script(task7211);
+        script.add(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            startTyping(grid, 5, 4, "1");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), f->BitBtn3);
+            QVERIFY(!cellEditor(grid));
+            QCOMPARE(grid->Cells(5, 4), QStringLiteral("1"));
+            QCOMPARE(grid->Cells(6, 4), QString());
+
+            startTyping(grid, 4, 4, "2");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), f->BitBtn4);
+            QVERIFY(!cellEditor(grid));
+            QCOMPARE(grid->Cells(4, 4), QStringLiteral("2"));
+            QCOMPARE(grid->Cells(3, 4), QString());
+
+            QTest::keyClick(f->BitBtn4, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), grid);
+            QTest::keyClick(grid, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), f->BitBtn3);
+            QTest::keyClick(f->BitBtn3, Qt::Key_Space);
+            QCOMPARE(grid->Cells(4, 4), QString());
+            QCOMPARE(grid->Cells(5, 4), QString());
+            QVERIFY(w->isVisible());
+        });
+    }
+
+    // The task in row 0 stays at the top while the pupil works further down, and moves
+    // sideways with its columns; it takes no focus and passes the wheel on.
+    void fixedRowsStayInView() {
+        Program program;
+        ScriptedRandom script(task0625);
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            typeInCell(grid, 0, 1, "6");
+            const QRect cells = grid->viewport()->geometry();
+            const int rowHeight = grid->rowHeight(0);
+            const QRect taskRow(cells.topLeft(), QSize(cells.width(), rowHeight));
+            const QImage atRest = grid->grab().toImage();
+            QCOMPARE(grid->verticalScrollBar()->value(), 0);
+
+            typeInCell(grid, 3, 14, "7");
+            QVERIFY(grid->verticalScrollBar()->value() > 0);
+            QCOMPARE(grid->grab().toImage().copy(taskRow), atRest.copy(taskRow));
+            const QRect lastRow = grid->visualRect(grid->model()->index(14, 3));
+            QVERIFY(lastRow.top() >= rowHeight && lastRow.bottom() < cells.height());
+            // The rows start right under the task, with no sliver of a hidden row between.
+            QCOMPARE(grid->rowViewportPosition(grid->rowAt(rowHeight)), rowHeight);
+
+            // A click on the task focuses the sheet where it is; the wheel there scrolls it.
+            f->BitBtn2->setFocus();
+            const QPoint onTask = taskRow.topLeft() + QPoint(50, rowHeight / 2);
+            QWidget* under = grid->childAt(onTask);
+            QVERIFY(under);
+            const int scrolled = grid->verticalScrollBar()->value();
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(grid, onTask));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+            QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
+            QWheelEvent up(under->mapFrom(grid, onTask), under->mapToGlobal(under->mapFrom(grid, onTask)), {},
+                           {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(under, &up);
+            QVERIFY(grid->verticalScrollBar()->value() < scrolled);
+
+            // Down from the task to the first row of work: it shows below the task.
+            QTest::keyClick(grid, Qt::Key_Down);
+            QCOMPARE(grid->currentRow(), 1);
+            QVERIFY(grid->visualRect(grid->currentIndex()).top() >= rowHeight);
+
+            // To the last column: the task's cells move along with theirs.
+            QTest::keyClick(grid, Qt::Key_End);
+            QCOMPARE(grid->currentColumn(), 19);
+            // The first column shown in whole, as the last one lies flush with the right edge.
+            const int first = grid->columnAt(0) + 1;
+            QVERIFY(first > 1);
+            const QImage moved = grid->grab().toImage();
+            for (int c = first; c <= 8; ++c) {
+                const QRect there = grid->visualRect(grid->model()->index(0, c)).translated(cells.topLeft());
+                const QRect before(cells.x() + c * 20, cells.y(), there.width(), rowHeight);
+                QCOMPARE(there.top(), cells.top());
+                QCOMPARE(moved.copy(there.left(), there.top(), there.width(), rowHeight),
+                         atRest.copy(before));
+            }
+        });
+    }
+
+    // The comparison panel shows each of its lines whole, for the widest texts any task
+    // gives: the expected shift, a pupil's right shift, the solution; each divisor stands
+    // clear of the dividend's ":" before it.
+    void panelShowsTheWidestTextsWhole() {
+        Program program;
+        ScriptedRandom script({});
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            const QList<QLabel*> labels = {f->Label3, f->Label5, f->Label4, f->Label6, f->Label7};
+            const QFontMetrics metrics(f->Label3->font());
+            // The draws of the widest task for each label, found among all tasks there are.
+            QList<int> widest(labels.size(), -1);
+            QList<std::array<int, 4>> widestDraws(labels.size());
+            for (int e = 0; e < 999; ++e)
+                for (int d = 1; d < 40; ++d)
+                    for (int eShift = 0; eShift < 2; ++eShift)
+                        for (int dShift = 0; dShift < 2; ++dShift) {
+                            script.add({e, eShift, d, dShift});
+                            const DivisionTask t = drawDivision();
+                            const DivisionVerdict v = judgeDivision(t, rightShiftedRow(t));
+                            const QStringList texts = {v.label3, v.label5, v.label4, v.label6,
+                                                       QStringLiteral("Lösung: ") + numberText(t.ER)};
+                            for (int i = 0; i < labels.size(); ++i)
+                                if (const int width = metrics.horizontalAdvance(texts[i]);
+                                    width > widest[i]) {
+                                    widest[i] = width;
+                                    widestDraws[i] = {e, eShift, d, dShift};
+                                }
+                        }
+            QVERIFY(f->Panel1->x() + f->Panel1->width() <= w->width());
+            const QRect inside = f->Panel1->contentsRect();
+            for (const auto& [e, eShift, d, dShift] : widestDraws) {
+                script.add({e, eShift, d, dShift});
+                QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+                const DivisionTask t{f->Z1, f->DR, f->ER};
+                for (int c = 0; c < 20; ++c)
+                    f->StringGrid1->SetCells(c, 1, QString());
+                typeRow(f->StringGrid1, 1, 0, rightShiftedRow(t));
+                QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+                QCOMPARE(f->Label2->text(), QStringLiteral("Die Kommaverschiebung ist richtig"));
+                QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+                QVERIFY(f->Panel1->isVisible());
+                for (QLabel* l : labels) {
+                    const int width = metrics.horizontalAdvance(l->text());
+                    QVERIFY2(width <= l->contentsRect().width(),
+                             qPrintable(l->objectName() + ": " + l->text()));
+                    QVERIFY2(inside.contains(l->geometry()), qPrintable(l->objectName()));
+                }
+                for (const auto& [dividend, divisor] :
+                     {std::pair{f->Label3, f->Label5}, {f->Label4, f->Label6}})
+                    QVERIFY2(dividend->x() + metrics.horizontalAdvance(dividend->text() + QLatin1Char(' ')) <=
+                                 divisor->x(),
+                             qPrintable(dividend->text() + divisor->text()));
+            }
         });
     }
 
