@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -136,6 +137,17 @@ TButton::TButton(QWidget* parent, const QString& name, const QString& caption, i
     setObjectName(name);
     setGeometry(x, y, w, h);
     setAutoDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // Otherwise the dialog would press its default button, which on the difficulty dialog
+    // turns a Cancel into "&Ok". A held key presses once, not once per repeat.
+    if (!event->isAutoRepeat()) click();
 }
 
 void TButton::timerEvent(QTimerEvent* event) {
