@@ -11,6 +11,23 @@
 #include <vector>
 
 namespace {
+// Whether the error list would show the character as a line break.
+bool breaksLine(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+    // The marks a text document uses for the start and end of a frame; appended as
+    // plain text, they begin a new paragraph too.
+    case 0xFDD0:
+    case 0xFDD1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A pasted line break would survive in a one-line field and split the line that an
 // exercise writes to the error list; like other desktop programs, the field drops it.
 class SingleLine : public QValidator {
@@ -18,7 +35,7 @@ class SingleLine : public QValidator {
     using QValidator::QValidator;
     State validate(QString& text, int& pos) const override {
         for (qsizetype i = text.size() - 1; i >= 0; --i)
-            if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
+            if (breaksLine(text[i])) {
                 text.remove(i, 1);
                 if (pos > i) --pos;
             }

@@ -3,6 +3,7 @@
 
 #include "arithmetic/add_subtract.h"
 #include "shared/difficulty.h"
+#include "shared/error_list.h"
 #include "support/program.h"
 
 namespace {
@@ -141,6 +142,30 @@ class AddSubtractTest : public QObject {
         QCOMPARE(errorLines(), QStringList{line});
         QCOMPARE(tableCell(3, row), QStringLiteral("1"));
         QCOMPARE(tableCell(2, row), QStringLiteral("0"));
+    }
+
+    // A line break of any kind pasted into the answer is dropped, so a wrong answer takes
+    // exactly one line of the error list.
+    void pastedLineBreakLeavesOneErrorLine_data() {
+        QTest::addColumn<QString>("lineBreak");
+        QTest::newRow("LF") << QStringLiteral("\n");
+        QTest::newRow("line separator") << QString(QChar(QChar::LineSeparator));
+        QTest::newRow("paragraph separator") << QString(QChar(QChar::ParagraphSeparator));
+        QTest::newRow("frame start") << QString(QChar(0xFDD0));
+        QTest::newRow("frame end") << QString(QChar(0xFDD1));
+    }
+    void pastedLineBreakLeavesOneErrorLine() {
+        QFETCH(QString, lineBreak);
+        Program program;
+        ScriptedRandom script{10, 7};
+        withModal("addieren1", [&](QWidget*) {
+            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+            Form3->Edit1->insert(QStringLiteral("1") + lineBreak + QStringLiteral("2"));
+            QCOMPARE(Form3->Edit1->text(), QStringLiteral("12"));
+            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        });
+        QCOMPARE(errorLines(), QStringList{QStringLiteral("  10+   7  Falsch: 12   Richtig: 17")});
+        QCOMPARE(Form5->Memo1->document()->blockCount(), 1);
     }
 
     void emptyAnswerIsRightForZero() {
