@@ -97,6 +97,54 @@ class SetSquareTest : public QObject {
         });
     }
 
+    // The set square lies over the board, the labels and the marker, but under the
+    // buttons, the spin edit, the radio buttons and the panel: where one of those is,
+    // the window looks as without the set square.
+    void setSquareLiesUnderTheControls_data() {
+        QTest::addColumn<QPoint>("dragTo");
+        QTest::newRow("across the buttons") << QPoint(325, 650);
+        QTest::newRow("across the panel") << QPoint(625, 425);
+    }
+    void setSquareLiesUnderTheControls() {
+        QFETCH(QPoint, dragTo);
+        Program program;
+        ScriptedRandom script{1, 0, 120};
+        withModal("MenuItem11", [&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            // The long side runs across the marker.
+            QCOMPARE(onScreen(QPoint(320, 325)), QColor(Qt::black));
+            dragInWindow(QPoint(325, 325), {dragTo}, dragTo);
+            QCOMPARE(Form10->Geo->pos(), dragTo - QPoint(300, 300));
+
+            QRegion controls;
+            for (QWidget* c : std::initializer_list<QWidget*>{
+                     Form10->Button1, Form10->Button6, Form10->FloatSpinEdit1, Form10->Button3,
+                     Form10->Button4, Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3,
+                     Form10->Button2, Form10->Button5, Form10->BitBtn1, Form10->Panel1})
+                if (c->isVisible()) controls += c->geometry();
+            QVERIFY(controls.contains(QPoint(660, 440))); // the panel
+            const QImage with = Form10->grab().toImage();
+            Form10->Geo->hide();
+            const QImage without = Form10->grab().toImage();
+            Form10->Geo->show();
+            int coveredControlPixels = 0, setSquarePixels = 0, crossedControlPixels = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x) {
+                    const bool inControl = controls.contains(QPoint(x, y));
+                    const bool differs = with.pixel(x, y) != without.pixel(x, y);
+                    coveredControlPixels += inControl && differs;
+                    setSquarePixels += !inControl && differs;
+                    // A line of the set square passes under the control here.
+                    crossedControlPixels +=
+                        inControl && Form10->Geo->geometry().contains(x, y) &&
+                        Form10->Geo->canvas().Pixel(x - Form10->Geo->x(), y - Form10->Geo->y()) == clBlack;
+                }
+            QCOMPARE(coveredControlPixels, 0);
+            QVERIFY(setSquarePixels > 500);
+            QVERIFY(crossedControlPixels > 500);
+        });
+    }
+
     void markerDragCarriesTheSetSquare() {
         Program program;
         axisReflection([&](QWidget*) {
