@@ -32,8 +32,8 @@ double referenceValue(const QString& text, bool& finite) {
 }
 
 void checkReading(const QString& text) {
-    bool ok = true;
-    const double value = ValReal(text, &ok);
+    bool ok = true, tooLarge = true;
+    const double value = ValReal(text, &ok, &tooLarge);
     FUZZ_CHECK(std::isfinite(value), "ValReal(%s) not finite", shown(text).constData());
     if (!ok) FUZZ_CHECK(value == 0, "ValReal(%s) = %g without ok", shown(text).constData(), value);
     const bool form = completeNumber().match(text).hasMatch();
@@ -41,6 +41,10 @@ void checkReading(const QString& text) {
     if (!form) {
         FUZZ_CHECK(value == 0, "ValReal(%s) = %g for a text that is not a number", shown(text).constData(),
                    value);
+        FUZZ_CHECK(!tooLarge, "ValReal(%s) too large for a text that is not a number",
+                   shown(text).constData());
+        FUZZ_CHECK(IsResult(0, text), "IsResult(0, %s) false for a text that is not a number",
+                   shown(text).constData());
         return;
     }
     bool finite = false;
@@ -50,6 +54,13 @@ void checkReading(const QString& text) {
         FUZZ_CHECK(ok && value == expected, "ValReal(%s) = %.17g, expected %.17g", shown(text).constData(),
                    value, expected);
     if (!finite) FUZZ_CHECK(value == 0, "ValReal(%s) = %g beyond the range", shown(text).constData(), value);
+    // Too large exactly where the C library overflows; such a text is no result at all.
+    FUZZ_CHECK(tooLarge == !finite, "ValReal(%s) too large: %d", shown(text).constData(), int(tooLarge));
+    if (tooLarge)
+        FUZZ_CHECK(!IsResult(0, text), "IsResult(0, %s) for a number too large", shown(text).constData());
+    if (!tooLarge)
+        FUZZ_CHECK(IsResult(value, text), "IsResult(%g, %s) false for its own value", value,
+                   shown(text).constData());
 }
 } // namespace
 

@@ -2,12 +2,10 @@
 
 #include "platform/rtl.h"
 
-#include <cmath>
-
 AreaVerdict judgeDecimalAnswer(double expected, const QString& answer, const QString& unit,
                                QChar decimalSeparator) {
     AreaVerdict v;
-    v.right = std::fabs(expected - ValReal(answer)) < 0.00001;
+    v.right = IsResult(expected, answer);
     if (!v.right)
         v.correction =
             QStringLiteral("Richtig: ") + FloatToStr(expected, decimalSeparator) + QLatin1Char(' ') + unit;

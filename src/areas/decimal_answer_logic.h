@@ -8,7 +8,8 @@ struct AreaVerdict {
     QString correction; // "Richtig: <value> <unit>", only for a wrong answer
 };
 
-// Judges a decimal answer (point only, read leniently: anything else reads as 0) against
-// the expected value within 1e-5; the correction shows the value with the given separator.
+// Judges a decimal answer (point only, read leniently: anything else reads as 0, but a
+// number too large for a double is wrong) against the expected value within 1e-5; the
+// correction shows the value with the given separator.
 AreaVerdict judgeDecimalAnswer(double expected, const QString& answer, const QString& unit,
                                QChar decimalSeparator);

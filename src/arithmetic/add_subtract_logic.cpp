@@ -2,8 +2,6 @@
 
 #include "platform/rtl.h"
 
-#include <cmath>
-
 AddSubMode addSubModeFromCaption(const QString& caption) {
     AddSubMode mode;
     mode.negatives = caption == QStringLiteral("Addieren mit negativen Zahlen") ||
@@ -64,8 +62,7 @@ AddSubVerdict judgeAddSub(const AddSubTask& task, const QString& answer) {
         v.expected = a - b;
     v.row = op == QLatin1Char('-') ? 2 : 1;
 
-    const double given = ValReal(Komma(answer));
-    v.right = std::fabs(v.expected - given) < 0.00001;
+    v.right = IsResult(v.expected, Komma(answer));
     if (!v.right)
         v.errorLine = task.vz1 + task.z1 + task.rz + task.vz2 + task.z2 + task.kl +
                       QStringLiteral("  Falsch: ") + answer + QStringLiteral("   Richtig: ") +

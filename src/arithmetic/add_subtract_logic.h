@@ -33,5 +33,6 @@ struct AddSubVerdict {
 };
 
 // Reads the task back from its texts (raises ConvertError if a magnitude is not a whole
-// number) and judges the answer read leniently, within 1e-5.
+// number) and judges the answer read leniently, within 1e-5; a number too large for a
+// double is wrong.
 AddSubVerdict judgeAddSub(const AddSubTask& task, const QString& answer);

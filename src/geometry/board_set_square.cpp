@@ -5,19 +5,57 @@
 #include "geometry/set_square.h"
 #include "platform/rtl.h"
 
+#include <QEvent>
+#include <QPainter>
+
 namespace {
 const QString setSquareOn = QStringLiteral("&Geodreieck an");
 const QString setSquareOff = QStringLiteral("&Geodreieck aus");
 // The marker's top left corner lies this far right of and below the set square's, so
 // its centre sits on the zero of the scale.
 constexpr int markerOffset = 290;
+
+// A windowed control of the platform is a window of its own: it paints its whole
+// rectangle, in its parent's colour where it draws nothing, before its face.
+class OwnBackground : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* control = static_cast<QWidget*>(watched);
+            QPainter(control).fillRect(control->rect(),
+                                       control->parentWidget()->palette().color(QPalette::Window));
+        }
+        return false;
+    }
+};
+
+// The set square is an image control, which the platform paints above the board, the
+// labels and the marker but beneath every windowed control: buttons, the spin edit, radio
+// buttons and the panel. Nothing of it shows through a gap between letters or a rounded
+// corner of those either.
+void stackAsImageControl(TGeo* geo) {
+    auto* background = new OwnBackground(geo);
+    QWidget* lowest = nullptr;
+    for (QObject* child : geo->parentWidget()->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control == geo || qobject_cast<QLabel*>(control) || qobject_cast<TImage*>(control) ||
+            qobject_cast<TShape*>(control))
+            continue;
+        if (!control->autoFillBackground()) control->installEventFilter(background);
+        if (!lowest) lowest = control;
+    }
+    if (lowest) geo->stackUnder(lowest);
+}
 } // namespace
 
 void TForm10::Button6Click() {
     if (Button6->text() == setSquareOn) {
         Shape1->move(315, 315);
-        // Created after the marker, so it lies above the marker and the board.
         Geo = new TGeo(this);
+        stackAsImageControl(Geo);
         GeoErzeugen(Geo);
         Shape1->show();
     } else {

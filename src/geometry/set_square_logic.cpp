@@ -19,17 +19,10 @@ double radius(int X, int Y) {
     return std::sqrt(double(dx * dx + dy * dy));
 }
 
-// Whole turns are taken off first, so angles a whole turn apart land on the very same
-// pixels: rounding noise of a larger angle could tip a point lying halfway between two.
-double radians(double W) {
-    W = std::fmod(W, 360);
-    if (W < 0) W += 360;
-    return 2 * W * M_PI / 360;
-}
 } // namespace
 
 QPoint turnedPoint(int X, int Y, double W) {
-    const double r = radius(X, Y), a = radians(W) + polarAngle(X, Y);
+    const double r = radius(X, Y), a = 2 * W * M_PI / 360 + polarAngle(X, Y);
     return QPoint(int(RoundHalfEven(X0 + r * std::cos(a))), int(RoundHalfEven(Y0 - r * std::sin(a))));
 }
 
@@ -42,6 +35,10 @@ int DY(int X, int Y, double W) {
 }
 
 void drawSetSquare(Canvas& c, double dw) {
+    // A whole turn either way looks unturned. Only these two are taken off: the rounding
+    // noise of 2π would tip points lying halfway between two pixels, and taking whole
+    // turns off any other angle would tip other points of the formula.
+    if (dw == 360 || dw == -360) dw = 0;
     c.PenColor = clBlack;
     c.FontColor = clBlack;
     auto line = [&c](int x1, int y1, int x2, int y2, double w) {

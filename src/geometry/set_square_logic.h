@@ -17,6 +17,6 @@ int DY(int X, int Y, double W);
 // Both at once, for the picture's hundreds of points: one radius and angle each.
 QPoint turnedPoint(int X, int Y, double W);
 
-// Paints the set square turned by dw degrees on a white canvas of the picture's size.
-// The scale's numbers move with the turn but stay upright.
+// Paints the set square turned by dw degrees on a white canvas of the picture's size;
+// 360 and -360 paint it unturned. The scale's numbers move with the turn but stay upright.
 void drawSetSquare(Canvas& c, double dw);

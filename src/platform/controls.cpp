@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -12,6 +13,23 @@
 #include <vector>
 
 namespace {
+// Whether the error list would show the character as a line break.
+bool breaksLine(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+    // The marks a text document uses for the start and end of a frame; appended as
+    // plain text, they begin a new paragraph too.
+    case 0xFDD0:
+    case 0xFDD1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A pasted line break would survive in a one-line field and split the line that an
 // exercise writes to the error list; like other desktop programs, the field drops it.
 class SingleLine : public QValidator {
@@ -19,7 +37,7 @@ class SingleLine : public QValidator {
     using QValidator::QValidator;
     State validate(QString& text, int& pos) const override {
         for (qsizetype i = text.size() - 1; i >= 0; --i)
-            if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
+            if (breaksLine(text[i])) {
                 text.remove(i, 1);
                 if (pos > i) --pos;
             }
@@ -141,6 +159,17 @@ TButton::TButton(QWidget* parent, const QString& name, const QString& caption, i
     // Connected before any handler: a letter or Space presses the button while a cell
     // editor may still hold what the pupil typed last.
     connect(this, &QPushButton::clicked, this, [this] { commitCellEditors(window()); });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // Otherwise the dialog would press its default button, which on the difficulty dialog
+    // turns a Cancel into "&Ok". A held key presses once, not once per repeat.
+    if (!event->isAutoRepeat()) click();
 }
 
 void TButton::timerEvent(QTimerEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers that build the windows' controls at their design positions, with the
-// platform's button behaviour: Enter presses only a default button.
+// platform's button behaviour: Enter presses the focused button, elsewhere only a default
+// button.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,18 +25,22 @@ void fixSize(QLabel* label, int w, int h);
 // Static text or label at (x, y); a width/height of 0 sizes it to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 0,
                   int h = 0);
+// A one-line field; it drops every character the error list would show as a line
+// break, typed or pasted.
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, int h,
                     const QString& accessibleName = {});
 QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
                         int h);
 
-// A plain button; it never becomes the dialog's default by taking focus.
+// A plain button; it never becomes the dialog's default by taking focus, but Enter
+// presses it while it has the focus, as Space does.
 class TButton : public QPushButton {
     Q_OBJECT
   public:
     TButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     // A mnemonic (Alt+N) presses the button for a moment and clicks it afterwards; a
     // button hidden or closed with its window meanwhile must not act on that click.
     void timerEvent(QTimerEvent* event) override;

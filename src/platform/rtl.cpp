@@ -79,8 +79,41 @@ int StrToIntDef(const QString& text, int fallback) {
     return readInt(text, value) ? value : fallback;
 }
 
-double ValReal(const QString& text, bool* ok) {
+namespace {
+// Whether a number of the accepted form that no double holds lies above the range
+// rather than below it: its first significant digit stands for a power of ten that is
+// not negative.
+bool aboveRange(const char* p, const char* end) {
+    int64_t power = -1; // of the first significant digit
+    bool significant = false, point = false;
+    for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (!significant && *p == '0') {
+            if (point) --power;
+        } else {
+            significant = true;
+            if (!point) ++power;
+        }
+    }
+    if (!significant) return false;
+    int64_t exponent = 0;
+    if (p < end) {
+        ++p;
+        const bool negative = *p == '-';
+        if (*p == '+' || *p == '-') ++p;
+        // Far beyond either end of the range it no longer matters how far.
+        for (; p < end && exponent < 1000000; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (negative) exponent = -exponent;
+    }
+    return power + exponent >= 0;
+}
+} // namespace
+
+double ValReal(const QString& text, bool* ok, bool* tooLarge) {
     if (ok) *ok = false;
+    if (tooLarge) *tooLarge = false;
     const QByteArray bytes = text.toUtf8();
     const char* p = bytes.constData();
     const char* const end = p + bytes.size(); // an embedded NUL is a character like any other
@@ -110,9 +143,16 @@ double ValReal(const QString& text, bool* ok) {
     // from_chars, not strtod: the C locale Qt takes from the environment may want a comma.
     double value = 0;
     const auto read = std::from_chars(number, end, value, std::chars_format::general);
+    if (read.ec == std::errc::result_out_of_range && tooLarge) *tooLarge = aboveRange(number, end);
     if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value)) return 0;
     if (ok) *ok = true;
     return negative ? -value : value;
+}
+
+bool IsResult(double expected, const QString& text) {
+    bool tooLarge = false;
+    const double given = ValReal(text, nullptr, &tooLarge);
+    return !tooLarge && std::fabs(expected - given) < 0.00001;
 }
 
 QString FloatToStr(double value, QChar decimalSeparator) {

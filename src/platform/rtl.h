@@ -37,8 +37,14 @@ int StrToIntDef(const QString& text, int fallback);
 
 // Lenient real reading: leading blanks or tabs, optional sign, digits with optional
 // point and fraction digits, optional exponent. Anything else, and anything that is
-// not finite, reads as 0. ok (if given) tells whether the text was a complete number.
-double ValReal(const QString& text, bool* ok = nullptr);
+// not finite, reads as 0. ok (if given) tells whether the text was a complete number;
+// tooLarge (if given) whether it had that form but a magnitude beyond any double.
+double ValReal(const QString& text, bool* ok = nullptr, bool* tooLarge = nullptr);
+
+// Whether the text, read leniently, is the expected result within 1e-5. A number too
+// large for a double is no result at all, although the reading makes it 0: else "1e400"
+// would be right wherever the result is 0.
+bool IsResult(double expected, const QString& text);
 
 // General number format: at most 15 significant digits, no trailing zeros, no separator
 // for whole values; exponent form only for very large or very small magnitudes.

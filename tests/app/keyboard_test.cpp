@@ -1,6 +1,7 @@
-// The program by keyboard alone: Esc closes every window, Enter presses no button except
-// the difficulty dialog's "&Ok", Tab visits the controls in their order, the "&" letters
-// press their buttons, and the menu opens with F10 and is walked by letters.
+// The program by keyboard alone: Esc closes every window, Enter presses the focused
+// button and, from any other control, no button except the difficulty dialog's "&Ok", Tab
+// visits the controls in their order, the "&" letters press their buttons, and the menu
+// opens with F10 and is walked by letters.
 
 #include "app/main_window.h"
 #include "arithmetic/add_subtract.h"
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 namespace {
 const char* const allWindows[] = {"schwierigkeitsgrad",
@@ -59,6 +62,19 @@ QChar mnemonic(const QAbstractButton* b) {
     return at >= 0 && at + 1 < b->text().size() ? b->text().at(at + 1).toUpper() : QChar();
 }
 
+void everyWindow() {
+    QTest::addColumn<QString>("menu");
+    for (const char* menu : allWindows)
+        QTest::newRow(menu) << menu;
+}
+
+// The closing button goes last: pressing it ends the window.
+QList<QAbstractButton*> closingButtonLast(QList<QAbstractButton*> buttons) {
+    std::stable_partition(buttons.begin(), buttons.end(),
+                          [](QAbstractButton* b) { return !b->inherits("TBitBtn"); });
+    return buttons;
+}
+
 // Keys go to the active window: wait until the modal window has become it.
 bool activate(QWidget* w) {
     w->activateWindow();
@@ -85,11 +101,7 @@ void whenModalOpens(const std::function<void(QWidget*)>& act) {
 class KeyboardTest : public QObject {
     Q_OBJECT
   private slots:
-    void escClosesEveryWindow_data() {
-        QTest::addColumn<QString>("menu");
-        for (const char* menu : allWindows)
-            QTest::newRow(menu) << menu;
-    }
+    void escClosesEveryWindow_data() { everyWindow(); }
     void escClosesEveryWindow() {
         QFETCH(QString, menu);
         Program program;
@@ -104,13 +116,14 @@ class KeyboardTest : public QObject {
         QVERIFY(closed);
     }
 
-    // Enter in an answer field or on a focused button neither poses a task nor judges.
-    void enterPressesNoButtonOfAnExerciseWindow_data() {
+    // Enter in an answer field or any other control but a button neither poses a task nor
+    // judges.
+    void enterInAFieldPressesNoButtonOfAnExerciseWindow_data() {
         QTest::addColumn<QString>("menu");
         for (const char* menu : allWindows)
             if (qstrcmp(menu, "schwierigkeitsgrad") != 0) QTest::newRow(menu) << menu;
     }
-    void enterPressesNoButtonOfAnExerciseWindow() {
+    void enterInAFieldPressesNoButtonOfAnExerciseWindow() {
         QFETCH(QString, menu);
         Program program;
         withModal(menu.toLatin1().constData(), [&](QWidget* w) {
@@ -121,7 +134,9 @@ class KeyboardTest : public QObject {
                 spies << new QSignalSpy(b, &QAbstractButton::clicked);
             QList<QWidget*> focusable;
             for (QWidget* c : w->findChildren<QWidget*>())
-                if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) focusable << c;
+                if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+                    !qobject_cast<QPushButton*>(c))
+                    focusable << c;
             QVERIFY(!focusable.isEmpty());
             for (QWidget* c : focusable) {
                 c->setFocus();
@@ -137,6 +152,33 @@ class KeyboardTest : public QObject {
             QCOMPARE(counters(), before);
             // In the error list itself Enter starts a new line, as in any text.
             if (menu != QLatin1String("Fehlerliste")) QVERIFY(errorLines().isEmpty());
+        });
+    }
+
+    // Enter on a focused button presses that button, as Space does, and only that one.
+    void enterPressesTheFocusedButton_data() { everyWindow(); }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, menu);
+        Program program;
+        withModal(menu.toLatin1().constData(), [&](QWidget* w) {
+            QVERIFY(activate(w));
+            int pressed = 0;
+            for (QAbstractButton* b : closingButtonLast(visibleButtons(w))) {
+                if (!qobject_cast<QPushButton*>(b) || !b->isVisible()) continue;
+                std::vector<std::pair<QAbstractButton*, std::unique_ptr<QSignalSpy>>> spies;
+                for (QAbstractButton* other : visibleButtons(w))
+                    spies.emplace_back(other, std::make_unique<QSignalSpy>(other, &QAbstractButton::clicked));
+                b->setFocus();
+                // The main keyboard's Enter and the keypad's, in turn.
+                QTest::keyClick(b, pressed % 2 ? Qt::Key_Enter : Qt::Key_Return,
+                                pressed % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+                for (const auto& [other, spy] : spies)
+                    QVERIFY2(spy->count() == (other == b ? 1 : 0), qPrintable(other->objectName()));
+                ++pressed;
+            }
+            QVERIFY(pressed >= 1);
+            // The last one pressed was the closing button.
+            QVERIFY(!w->isVisible());
         });
     }
 
@@ -185,22 +227,14 @@ class KeyboardTest : public QObject {
 
     // Alt with a button's "&" letter presses it; where two shown buttons share the
     // letter, it moves the focus between them, as Qt does, and Space presses.
-    void theLettersPressTheirButtons_data() {
-        QTest::addColumn<QString>("menu");
-        for (const char* menu : allWindows)
-            QTest::newRow(menu) << menu;
-    }
+    void theLettersPressTheirButtons_data() { everyWindow(); }
     void theLettersPressTheirButtons() {
         QFETCH(QString, menu);
         Program program;
         withModal(menu.toLatin1().constData(), [&](QWidget* w) {
             QVERIFY(activate(w));
-            QList<QAbstractButton*> buttons = visibleButtons(w);
-            // The closing button goes last.
-            std::stable_partition(buttons.begin(), buttons.end(),
-                                  [](QAbstractButton* b) { return !b->inherits("TBitBtn"); });
             int pressed = 0;
-            for (QAbstractButton* b : buttons) {
+            for (QAbstractButton* b : closingButtonLast(visibleButtons(w))) {
                 const QChar letter = mnemonic(b);
                 if (letter.isNull() || !b->isVisible()) continue;
                 int sharing = 0;

@@ -3,6 +3,7 @@
 
 #include "arithmetic/add_subtract.h"
 #include "shared/difficulty.h"
+#include "shared/error_list.h"
 #include "support/program.h"
 
 namespace {
@@ -141,6 +142,65 @@ class AddSubtractTest : public QObject {
         QCOMPARE(errorLines(), QStringList{line});
         QCOMPARE(tableCell(3, row), QStringLiteral("1"));
         QCOMPARE(tableCell(2, row), QStringLiteral("0"));
+    }
+
+    // A line break of any kind pasted into the answer is dropped, so a wrong answer takes
+    // exactly one line of the error list.
+    void pastedLineBreakLeavesOneErrorLine_data() {
+        QTest::addColumn<QString>("lineBreak");
+        QTest::newRow("LF") << QStringLiteral("\n");
+        QTest::newRow("line separator") << QString(QChar(QChar::LineSeparator));
+        QTest::newRow("paragraph separator") << QString(QChar(QChar::ParagraphSeparator));
+        QTest::newRow("frame start") << QString(QChar(0xFDD0));
+        QTest::newRow("frame end") << QString(QChar(0xFDD1));
+    }
+    void pastedLineBreakLeavesOneErrorLine() {
+        QFETCH(QString, lineBreak);
+        Program program;
+        ScriptedRandom script{10, 7};
+        withModal("addieren1", [&](QWidget*) {
+            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+            Form3->Edit1->insert(QStringLiteral("1") + lineBreak + QStringLiteral("2"));
+            QCOMPARE(Form3->Edit1->text(), QStringLiteral("12"));
+            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        });
+        QCOMPARE(errorLines(), QStringList{QStringLiteral("  10+   7  Falsch: 12   Richtig: 17")});
+        QCOMPARE(Form5->Memo1->document()->blockCount(), 1);
+    }
+
+    // A number too large for a double reads as 0 leniently, but it is no result: wrong for
+    // the task 5 - 5 as for any other, without a message. Truly 0 and tiny stay right.
+    void overflowingNumberIsNoResult_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("1e400") << "1e400" << false;
+        QTest::newRow("-1e400") << "-1e400" << false;
+        QTest::newRow("1,5e999 after the comma step") << "1,5e999" << false;
+        QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << false;
+        QTest::newRow("0.001e312") << "0.001e312" << false;
+        QTest::newRow("0e400") << "0e400" << true;
+        QTest::newRow("1e-400") << "1e-400" << true;
+        QTest::newRow("not a number") << "null" << true;
+    }
+    void overflowingNumberIsNoResult() {
+        QFETCH(QString, answer);
+        QFETCH(bool, right);
+        Program program;
+        ErrorCapture errors;
+        ScriptedRandom script{5, 5};
+        withModal("subtrahieren1", [&](QWidget*) {
+            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+            Form3->Edit1->insert(answer);
+            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+            QCOMPARE(Form3->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
+                                                    : QStringLiteral("Das Ergebnis ist falsch"));
+        });
+        QCOMPARE(tableCell(2, 2), right ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(tableCell(3, 2), right ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(errorLines(),
+                 right ? QStringList()
+                       : QStringList{QStringLiteral("   5-   5  Falsch: %1   Richtig: 0").arg(answer)});
+        QVERIFY(errors.messages.isEmpty());
     }
 
     void emptyAnswerIsRightForZero() {

@@ -47,6 +47,10 @@ class SetSquareLogicTest : public QObject {
         QTest::newRow("301.5 to 302") << 303 << 300 << 60.0 << QPoint(302, 297);
         QTest::newRow("302.5 to 302") << 305 << 300 << 60.0 << QPoint(302, 296);
         QTest::newRow("300.5 clockwise") << 301 << 300 << -60.0 << QPoint(300, 301);
+        // One-degree marks of the unturned picture ending halfway: y 392.5 and x 207.5.
+        QTest::newRow("-30 degree mark, 392.5 to 392") << 485 << 300 << -30.0 << QPoint(460, 392);
+        QTest::newRow("-120 degree mark, 207.5 to 208") << 485 << 300 << -120.0 << QPoint(208, 460);
+        QTest::newRow("-150 degree mark") << 485 << 300 << -150.0 << QPoint(140, 392);
     }
     void turnedPoints() {
         QFETCH(int, x);

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 // A reflection task with A(150, 200), B(500, 200), C(300, 110) and the mirror line y = 300.
@@ -33,6 +34,57 @@ void dragInWindow(QPoint from, std::initializer_list<QPoint> via, QPoint to,
 QImage reference(double dw) {
     Canvas c(setSquareSize, setSquareSize);
     drawSetSquare(c, dw);
+    return c.image();
+}
+
+// Where the point (X, Y) of the picture lands turned by W degrees, computed step by step
+// as the turn is written down, apart from the program's own code.
+QPoint byTheFormula(int X, int Y, double W) {
+    const int X0 = 300, Y0 = 300;
+    const double r = std::sqrt(double((X - X0) * (X - X0) + (Y - Y0) * (Y - Y0)));
+    double phi = 0;
+    if (X != X0) {
+        phi = std::atan(double(Y0 - Y) / double(X - X0));
+        if (X < X0) phi += M_PI;
+    } else {
+        phi = Y < Y0 ? M_PI / 2 : 3 * M_PI / 2;
+    }
+    const double a = 2 * W * M_PI / 360;
+    return QPoint(int(std::nearbyint(X0 + r * std::cos(a + phi))),
+                  int(std::nearbyint(Y0 - r * std::sin(a + phi))));
+}
+
+// The set square at dw degrees, drawn in the order of its description with that turn.
+QImage pictureByTheFormula(double dw) {
+    Canvas c(setSquareSize, setSquareSize);
+    auto line = [&c](int x1, int y1, int x2, int y2, double w) {
+        const QPoint from = byTheFormula(x1, y1, w), to = byTheFormula(x2, y2, w);
+        c.Line(from.x(), from.y(), to.x(), to.y());
+    };
+    line(20, 300, 580, 300, dw);
+    for (int I = -7; I <= 7; ++I) {
+        c.Font.setPointSize(12);
+        if (I != 0) {
+            const QPoint at = byTheFormula(30 * I + (I < 0 ? 300 : 303), 315, dw);
+            c.TextOut(at.x() - 6, at.y() - 6, QString::number(I));
+        }
+        line(300 + 30 * I, 300, 300 + 30 * I, 310, dw);
+        for (int J = 1; I != 7 && J <= 9; ++J)
+            line(300 + 30 * I + 3 * J, 300, 300 + 30 * I + 3 * J, 305, dw);
+    }
+    line(20, 300, 300, 580, dw);
+    line(300, 580, 580, 300, dw);
+    for (int i = -1; i >= -17; --i)
+        line(480, 300, 490, 300, 10 * i + dw);
+    for (int i = -10; i >= -170; --i)
+        line(480, 300, 485, 300, i + dw);
+    line(300, 300, 300, 580, dw);
+    for (int i = 8; i <= 50; ++i) {
+        line(205, 300 + 3 * i, 215, 300 + 3 * i, dw);
+        line(385, 300 + 3 * i, 395, 300 + 3 * i, dw);
+    }
+    for (int i = 2; i <= 10; ++i)
+        line(220, 300 + 15 * i, 380, 300 + 15 * i, dw);
     return c.image();
 }
 
@@ -103,6 +155,54 @@ class SetSquareTest : public QObject {
             QCOMPARE(onScreen(QPoint(200, 326)), QColor(Qt::white));
             // The marker shows between the lines at the centre.
             QCOMPARE(onScreen(QPoint(320, 330)), QColor(255, 148, 148));
+        });
+    }
+
+    // The set square lies over the board, the labels and the marker, but under the
+    // buttons, the spin edit, the radio buttons and the panel: where one of those is,
+    // the window looks as without the set square.
+    void setSquareLiesUnderTheControls_data() {
+        QTest::addColumn<QPoint>("dragTo");
+        QTest::newRow("across the buttons") << QPoint(325, 650);
+        QTest::newRow("across the panel") << QPoint(625, 425);
+    }
+    void setSquareLiesUnderTheControls() {
+        QFETCH(QPoint, dragTo);
+        Program program;
+        ScriptedRandom script{1, 0, 120};
+        withModal("MenuItem11", [&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            // The long side runs across the marker.
+            QCOMPARE(onScreen(QPoint(320, 325)), QColor(Qt::black));
+            dragInWindow(QPoint(325, 325), {dragTo}, dragTo);
+            QCOMPARE(Form10->Geo->pos(), dragTo - QPoint(300, 300));
+
+            QRegion controls;
+            for (QWidget* c : std::initializer_list<QWidget*>{
+                     Form10->Button1, Form10->Button6, Form10->FloatSpinEdit1, Form10->Button3,
+                     Form10->Button4, Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3,
+                     Form10->Button2, Form10->Button5, Form10->BitBtn1, Form10->Panel1})
+                if (c->isVisible()) controls += c->geometry();
+            QVERIFY(controls.contains(QPoint(660, 440))); // the panel
+            const QImage with = Form10->grab().toImage();
+            Form10->Geo->hide();
+            const QImage without = Form10->grab().toImage();
+            Form10->Geo->show();
+            int coveredControlPixels = 0, setSquarePixels = 0, crossedControlPixels = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x) {
+                    const bool inControl = controls.contains(QPoint(x, y));
+                    const bool differs = with.pixel(x, y) != without.pixel(x, y);
+                    coveredControlPixels += inControl && differs;
+                    setSquarePixels += !inControl && differs;
+                    // A line of the set square passes under the control here.
+                    crossedControlPixels +=
+                        inControl && Form10->Geo->geometry().contains(x, y) &&
+                        Form10->Geo->canvas().Pixel(x - Form10->Geo->x(), y - Form10->Geo->y()) == clBlack;
+                }
+            QCOMPARE(coveredControlPixels, 0);
+            QVERIFY(setSquarePixels > 500);
+            QVERIFY(crossedControlPixels > 500);
         });
     }
 
@@ -233,6 +333,34 @@ class SetSquareTest : public QObject {
             QCOMPARE(Form10->Geo->dw, -360.0);
             QCOMPARE(Form10->Shape1->pos(), QPoint(315, 315));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Shape1));
+        });
+    }
+
+    // Every pixel where the turn's formula puts it, rounded half to even; only a whole
+    // turn either way is taken off, and looks unturned.
+    void pictureFollowsTheFormula_data() {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("drawnAs");
+        for (int angle : {0, 1, 30, 45, 90, -120, -190, 200, 359, -359})
+            QTest::addRow("%d", angle) << angle << angle;
+        QTest::newRow("360") << 360 << 0;
+        QTest::newRow("-360") << -360 << 0;
+    }
+    void pictureFollowsTheFormula() {
+        QFETCH(int, angle);
+        QFETCH(int, drawnAs);
+        Program program;
+        axisReflection([&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            Form10->FloatSpinEdit1->setValue(angle);
+            QCOMPARE(Form10->Geo->dw, double(angle));
+            const QImage shown = Form10->Geo->canvas().image();
+            const QImage expected = pictureByTheFormula(drawnAs);
+            int differing = 0;
+            for (int y = 0; y < setSquareSize; ++y)
+                for (int x = 0; x < setSquareSize; ++x)
+                    differing += shown.pixel(x, y) != expected.pixel(x, y);
+            QCOMPARE(differing, 0);
         });
     }
 

@@ -8,6 +8,10 @@
 #include "platform/string_grid.h"
 #include "support/program.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 class ControlsTest : public QObject {
@@ -90,18 +94,55 @@ class ControlsTest : public QObject {
         QCOMPARE(form.closes, 2);
     }
 
-    // A one-line field holds one line: a pasted line break would split the line an
-    // exercise writes to the error list.
+    // A one-line field holds one line: a pasted line break of any kind would split the
+    // line an exercise writes to the error list.
+    void editDropsLineBreaks_data() {
+        QTest::addColumn<QString>("lineBreak");
+        QTest::newRow("LF") << QStringLiteral("\n");
+        QTest::newRow("CR") << QStringLiteral("\r");
+        QTest::newRow("CR LF") << QStringLiteral("\r\n");
+        QTest::newRow("line separator") << QString(QChar(QChar::LineSeparator));
+        QTest::newRow("paragraph separator") << QString(QChar(QChar::ParagraphSeparator));
+        QTest::newRow("frame start") << QString(QChar(0xFDD0));
+        QTest::newRow("frame end") << QString(QChar(0xFDD1));
+    }
     void editDropsLineBreaks() {
+        QFETCH(QString, lineBreak);
         QWidget parent;
         QLineEdit* edit = makeEdit(&parent, QStringLiteral("Edit1"), 0, 0, 80, 30);
-        edit->insert(QStringLiteral("1\n2\r\n3"));
+        edit->insert(QStringLiteral("1") + lineBreak + QStringLiteral("2") + lineBreak + lineBreak +
+                     QStringLiteral("3"));
         QCOMPARE(edit->text(), QStringLiteral("123"));
         QCOMPARE(edit->cursorPosition(), 3);
-        edit->setText(QStringLiteral("17,5\n"));
+        edit->setText(QStringLiteral("17,5") + lineBreak);
         QCOMPARE(edit->text(), QStringLiteral("17,5"));
         QTest::keyClicks(edit, QStringLiteral("0"));
         QCOMPARE(edit->text(), QStringLiteral("17,50"));
+    }
+
+    // No other character a field keeps starts a new line in a list like the error list:
+    // every character of the basic plane, pasted into a field, then appended there.
+    void noCharacterAFieldKeepsBreaksALine() {
+        QWidget parent;
+        QLineEdit* edit = makeEdit(&parent, QStringLiteral("Edit1"), 0, 0, 80, 30);
+        QPlainTextEdit list;
+        list.setLineWrapMode(QPlainTextEdit::NoWrap);
+        QString kept;
+        // In pieces: a field holds at most 32767 characters.
+        for (char32_t first = 0; first < 0x10000; first += 0x1000) {
+            QString piece;
+            for (char32_t c = first; c < first + 0x1000; ++c)
+                if (!QChar::isSurrogate(c)) piece += QChar(char16_t(c));
+            edit->clear();
+            edit->insert(piece);
+            kept += edit->text();
+        }
+        QCOMPARE(kept.size(), 0x10000 - 0x800 - 6); // all but the surrogates and the six above
+        list.appendPlainText(kept);
+        QCOMPARE(list.document()->blockCount(), 1);
+        const QTextBlock line = list.document()->firstBlock();
+        list.document()->documentLayout()->blockBoundingRect(line); // lays the line out
+        QCOMPARE(line.layout()->lineCount(), 1);
     }
 
     // Fonts wait for the window's first showing or grab; labels sized to their text are

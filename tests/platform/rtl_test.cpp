@@ -81,6 +81,41 @@ class RtlTest : public QObject {
         QCOMPARE(read, ok);
     }
 
+    // A number of the accepted form beyond any double reads as 0 but is known as too
+    // large, and is then no result, not even 0; one beyond the small end is 0 indeed.
+    void tooLargeIsNoResult_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<bool>("isZero");
+        QTest::newRow("1e400") << "1e400" << true << false;
+        QTest::newRow("negative") << "-1e400" << true << false;
+        QTest::newRow("just above") << "1.8e308" << true << false;
+        QTest::newRow("largest double") << "1.7976931348623157e308" << false << false;
+        QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << true << false;
+        QTest::newRow("fraction with exponent") << "0.00012e313" << true << false;
+        QTest::newRow("leading zeros") << "000.5e309" << true << false;
+        QTest::newRow("huge exponent") << "1e99999999999999999999" << true << false;
+        QTest::newRow("huge fraction digits")
+            << "0." + QString(400, QLatin1Char('0')) + "1e800" << true << false;
+        QTest::newRow("tiny") << "1e-400" << false << true;
+        QTest::newRow("tiny, huge exponent") << "1e-99999999999999999999" << false << true;
+        QTest::newRow("large digits, tiny exponent")
+            << QString(400, QLatin1Char('9')) + "e-800" << false << true;
+        QTest::newRow("zero with large exponent") << "0.000e99999" << false << true;
+        QTest::newRow("not a number") << "1e400x" << false << true;
+    }
+    void tooLargeIsNoResult() {
+        QFETCH(QString, text);
+        QFETCH(bool, tooLarge);
+        QFETCH(bool, isZero);
+        bool large = !tooLarge;
+        const double value = ValReal(text, nullptr, &large);
+        QCOMPARE(large, tooLarge);
+        if (tooLarge || isZero) QCOMPARE(value, 0.0);
+        QCOMPARE(IsResult(0, text), isZero);
+        QCOMPARE(IsResult(value, text), !tooLarge);
+    }
+
     void floatToStr_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");

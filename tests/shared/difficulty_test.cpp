@@ -1,4 +1,5 @@
-// The difficulty dialog: only "&Ok" (or Enter) stores the checked level.
+// The difficulty dialog: only "&Ok" (or Enter, unless it is on "Abbrechen") stores the
+// checked level.
 
 #include "shared/difficulty.h"
 #include "support/program.h"
@@ -35,6 +36,39 @@ class DifficultyTest : public QObject {
             QTest::keyClick(w, Qt::Key_Return);
         });
         QCOMPARE(Form2->Schw, 500);
+    }
+
+    // Enter on a focused button presses that button: on "Abbrechen" it cancels.
+    void enterOnAFocusedButtonPressesIt_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("level");
+        QTest::newRow("Return on Abbrechen") << 2 << int(Qt::Key_Return) << int(TBitBtn::mrCancel) << 50;
+        QTest::newRow("keypad Enter on Abbrechen") << 2 << int(Qt::Key_Enter) << int(TBitBtn::mrCancel) << 50;
+        QTest::newRow("Return on Ok") << 1 << int(Qt::Key_Return) << int(TBitBtn::mrOk) << 20;
+    }
+    void enterOnAFocusedButtonPressesIt() {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QFETCH(int, level);
+        Program program;
+        withModal("schwierigkeitsgrad", [&](QWidget* w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->RadioButton1));
+            QTest::keyClick(Form2->RadioButton1, Qt::Key_Space);
+            QVERIFY(Form2->RadioButton1->isChecked());
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QCOMPARE(focus, tabs == 2 ? static_cast<QWidget*>(Form2->BitBtn2) : Form2->BitBtn1);
+            QTest::keyClick(focus, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(Form2->result(), result);
+        QCOMPARE(Form2->Schw, level);
     }
 
     void cancelKeepsLevelButNotTheCheck() {
