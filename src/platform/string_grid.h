@@ -3,7 +3,8 @@
 // as headings and never editable, the other cells editable in place or read-only.
 // Tab leaves the grid; the arrow keys move between cells. Each cell tells a screen
 // reader where it lies: by its headings when the grid has a fixed row and column
-// ("Addieren, Gesamt: 3"), else by number ("Zeile 5, Spalte 2: 7").
+// ("Addieren, Gesamt: 3"), else by number ("Zeile 5, Spalte 2: 7"); so does the cell's
+// editor while the pupil types.
 
 #include <QTableWidget>
 
@@ -30,8 +31,13 @@ class TStringGrid : public QTableWidget {
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
 
-    // The name a screen reader gets for the cell.
+    // The name a screen reader gets for the cell, and for its editor while it is open: the
+    // cell's place, as the editor itself tells what is typed.
     QString CellName(int col, int row) const;
+    QString CellPlace(int col, int row) const;
+
+  protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
     bool headed() const { return m_fixedRows > 0 && m_fixedCols > 0; }

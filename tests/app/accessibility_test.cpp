@@ -336,7 +336,11 @@ class AccessibilityTest : public QObject {
             grid->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(grid->window()));
             const QModelIndex cell = grid->model()->index(4, 5);
+            Heard heard;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            // The open editor says where it is, and that is told as it opens.
+            QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Zeile 5, Spalte 6"));
+            QTRY_COMPARE(heard.said, QStringList{QStringLiteral("Zeile 5, Spalte 6, leer")});
             QTest::keyClicks(QApplication::focusWidget(), "1");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCoreApplication::processEvents();
