@@ -39,11 +39,9 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
     StaticText3 = makeLabel(this, QStringLiteral("StaticText3"), QString(), 257, 536, 343, 27);
     setFontWhenShown(StaticText3, text);
     StaticText3->setAccessibleName(QStringLiteral("Richtige Fläche"));
-    announceChanges(StaticText3);
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 32, 585, 693, 25);
     setFontWhenShown(ergebnis, text);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 26, 624, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 224, 624, 117, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 558,
@@ -102,6 +100,8 @@ void TForm7::Button1Click() {
     if (kind == FigureKind::Trapezoid) paintTrapezoid();
     Image1->refresh();
     Edit1->setFocus();
+    // The figure itself is not described: that would give the area away.
+    announce(this, {ergebnis->text()});
 }
 
 void TForm7::paintStaircase() {
@@ -140,4 +140,5 @@ void TForm7::Button2Click() {
     Button1->show();
     Button2->hide();
     Button1->setFocus();
+    announce(this, {ergebnis->text(), StaticText3->text()});
 }

@@ -25,8 +25,6 @@ TForm8::TForm8() : TForm(QStringLiteral("Form8"), QStringLiteral("Umrechnungen")
     StaticText3 = text("StaticText3", QString(), 444, 48, 76, 40, "Einheit der Antwort");
     ergebnis = text("ergebnis", QString(), 56, 152, 518, 30, "Ergebnis");
     ergebnis1 = text("ergebnis1", QString(), 56, 192, 518, 30, "Richtige Antwort");
-    announceChanges(ergebnis);
-    announceChanges(ergebnis1);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 57, 251, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 192, 251, 120, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 444,
@@ -57,6 +55,8 @@ void TForm8::Button1Click() {
     ERG = c.expected;
     Form4->Erh(TForm4::Gesamt, TForm4::Umrechnungen);
     Edit1->setFocus();
+    announce(this, {spokenTerm(StaticText1->text() + QLatin1Char(' ') + StaticText2->text() +
+                               QStringLiteral(" in ") + StaticText3->text())});
 }
 
 void TForm8::Button2Click() {
@@ -73,4 +73,5 @@ void TForm8::Button2Click() {
     Button1->show();
     Button2->hide();
     Button1->setFocus();
+    announce(this, {ergebnis->text(), ergebnis1->text()});
 }

@@ -32,7 +32,6 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 16, 152, 616, 33);
     setFontWhenShown(ergebnis, sans);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 8, 242, 90, 38);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 151, 243, 90, 38);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkCancel, QStringLiteral("BitBtn1"), QStringLiteral("Abbrechen"),
@@ -75,6 +74,7 @@ void TForm3::Button1Click() {
     Button1->hide();
     ergebnis->clear();
     Edit1->setFocus();
+    announce(this, {spokenTerm(QStringList{t.vz1, t.z1, t.rz, t.vz2, t.z2, t.kl}.join(QLatin1Char(' ')))});
 }
 
 void TForm3::Button2Click() {
@@ -90,4 +90,5 @@ void TForm3::Button2Click() {
     Button1->show();
     Button2->hide();
     Button1->setFocus();
+    announce(this, {ergebnis->text()});
 }

@@ -68,7 +68,6 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 40, 320, 457, 24);
     setFontWhenShown(ergebnis, pixelFont(QStringLiteral("Sans"), 16));
     ergebnis->setAccessibleName(QStringLiteral("Wert des Terms"));
-    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 75, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
@@ -110,8 +109,12 @@ void TForm9::Button1Click() {
         l->setText(t.z3);
     erg = t.erg;
     Edit1->setFocus();
+    announce(this, {spokenTerm(QStringList{t.vz1, t.z1, t.rz1, kll->text(), t.vz2, t.z2, t.rz2, t.vz3, t.z3,
+                                           t.klr3, klr->text()}
+                                   .join(QLatin1Char(' ')))});
 }
 
 void TForm9::Button2Click() {
     ergebnis->setText(IntToStr(erg));
+    announce(this, {ergebnis->accessibleName() + QStringLiteral(": ") + spokenTerm(ergebnis->text())});
 }

@@ -45,7 +45,6 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 63, 400, 561, 40);
     setFontWhenShown(ergebnis, pixelFont(QStringLiteral("Sans"), 17));
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 40, 472, 99, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 184, 472, 120, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
@@ -94,6 +93,10 @@ void TForm6::taskPosed() {
     Button1->hide();
     ergebnis->clear();
     Form4->Erh(TForm4::Gesamt, TForm4::GeschicktR);
+    QStringList numbers;
+    for (TZahl* tile : ZAHLA)
+        numbers << IntToStr(tile->Wert);
+    announce(this, {QStringLiteral("Zahlen: ") + numbers.join(QStringLiteral(", "))});
 }
 
 void TForm6::Button2Click() {
@@ -112,6 +115,7 @@ void TForm6::Button2Click() {
     Button1->show();
     Button2->hide();
     Button1->setFocus();
+    announce(this, {ergebnis->text()});
 }
 
 void TForm6::Clear() {

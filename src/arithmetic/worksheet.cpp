@@ -75,8 +75,6 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Label1->setAccessibleName(QStringLiteral("Anleitung und Ergebnis"));
     setFontWhenShown(Label1, message);
     setFontWhenShown(Label2, message);
-    announceChanges(Label1);
-    announceChanges(Label2);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -90,7 +88,6 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Label6 = panelLabel(Panel1, "Label6", 180, 49, 24, "Eingabe, Divisor");
     Label7 = panelLabel(Panel1, "Label7", 32, 89, 170, "Lösung");
     Panel1->setAccessibleName(QStringLiteral("Lösungsvergleich"));
-    announceChanges(Label7);
     Panel1->hide();
 
     // The rule under the subtrahends: a black bar on a white strip, lying over the grid.
@@ -145,6 +142,7 @@ void TForm13::BitBtn1Click() {
     const QString solution = isDivisionCaption(Caption()) ? numberText(ER) : IntToStr(int64_t(A) - B - C);
     Label7->setText(QStringLiteral("Lösung: ") + solution);
     Panel1->show();
+    announce(this, {Label7->text()});
 }
 
 void TForm13::clearGrid() {
@@ -188,6 +186,7 @@ void TForm13::AufgabeSub() {
     Fuellen(1, B);
     Fuellen(2, C);
     StringGrid1->SetFixedRows(3);
+    announce(this, {spokenTerm(QStringLiteral("%1 - %2 - %3").arg(A).arg(B).arg(C)), Label1->text()});
 }
 
 void TForm13::checkSubtraction() {
@@ -199,6 +198,7 @@ void TForm13::checkSubtraction() {
     Label2->setText(pieces);
     const int64_t value = resultRowValue(row4);
     Label2->setText(subtractionMessage(pieces, value, t.result()));
+    announce(this, {Label2->text()});
 }
 
 void TForm13::AufgabeDiv() {
@@ -215,6 +215,8 @@ void TForm13::AufgabeDiv() {
     for (int c = 0; c < cells.size(); ++c)
         StringGrid1->SetCells(c, 0, cells[c]);
     StringGrid1->SetFixedRows(1);
+    // The task row without its closing "=".
+    announce(this, {spokenTerm(cells.mid(0, cells.size() - 1).join(QString())), Label1->text()});
 }
 
 void TForm13::checkDivision() {
@@ -227,4 +229,5 @@ void TForm13::checkDivision() {
     Label5->setText(v.label5);
     Label4->setText(v.label4);
     Label6->setText(v.label6);
+    announce(this, {Label1->text(), Label2->text()});
 }

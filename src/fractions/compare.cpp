@@ -34,7 +34,6 @@ TForm12::TForm12() : TForm(QStringLiteral("Form12"), QStringLiteral("Vergleichen
     Label4 = label("Label4", "", 241, 131, text, "Zähler des zweiten Bruchs");
     Label5 = label("Label5", "", 240, 176, text, "Nenner des zweiten Bruchs");
     ergebnis = label("ergebnis", "", 43, 317, large, "Ergebnis");
-    announceChanges(ergebnis);
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 354, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 354, 83, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
@@ -76,6 +75,9 @@ void TForm12::Aufg() {
     setLabel(Label2, IntToStr(int64_t(F1) * N1));
     setLabel(Label4, IntToStr(M2));
     setLabel(Label5, IntToStr(int64_t(F1) * N2));
+    announce(this,
+             {QStringLiteral("Erster Bruch: Zähler %1, Nenner %2").arg(Label1->text(), Label2->text()),
+              QStringLiteral("Zweiter Bruch: Zähler %1, Nenner %2").arg(Label4->text(), Label5->text())});
 }
 
 void TForm12::Button1Click() {
@@ -93,4 +95,5 @@ void TForm12::Button2Click() {
     Button2->hide();
     Button1->show();
     Button1->setFocus();
+    announce(this, {ergebnis->text()});
 }

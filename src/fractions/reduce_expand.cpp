@@ -45,7 +45,6 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
     Edit1 = edit("Edit1", 247, 128, 51, 26, "Zähler der Antwort");
     Edit2 = edit("Edit2", 247, 177, 51, 26, "Nenner der Antwort");
     ergebnis = label("ergebnis", "", 43, 317, large, "Ergebnis");
-    announceChanges(ergebnis);
     Edit3->setAccessibleDescription(
         QStringLiteral("Die Zahl eingeben, durch die Zähler und Nenner geteilt werden"));
     Edit1->setAccessibleDescription(
@@ -107,6 +106,7 @@ void TForm11::AufgK() {
     setLabel(Label1, IntToStr(int64_t(M) * F));
     setLabel(Label2, IntToStr(int64_t(F) * N));
     Form4->Erh(TForm4::Gesamt, TForm4::Kuerzen);
+    announce(this, {QStringLiteral("Zähler %1, Nenner %2").arg(Label1->text(), Label2->text())});
 }
 
 void TForm11::AufgE() {
@@ -119,6 +119,8 @@ void TForm11::AufgE() {
     Edit4->hide();
     setLabel(Label6, QLatin1Char('(') + IntToStr(F) + QLatin1Char(')'));
     Form4->Erh(TForm4::Gesamt, TForm4::Erweitern);
+    announce(this, {QStringLiteral("Zähler %1, Nenner %2, Erweiterungsfaktor %3")
+                        .arg(Label1->text(), Label2->text(), IntToStr(F))});
 }
 
 void TForm11::Button1Click() {
@@ -145,6 +147,7 @@ void TForm11::record(const FractionVerdict& verdict, int row) {
         Form4->Erh(TForm4::Falsch, row);
         Form5->AddLine(verdict.errorLine);
     }
+    announce(this, {ergebnis->text()});
 }
 
 void TForm11::Button2Click() {

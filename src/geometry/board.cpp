@@ -32,7 +32,6 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     Label2 = makeLabel(this, QStringLiteral("Label2"), drawingHint, 12, 598, 502, 14);
     setFontWhenShown(Label2, pixelFont(QStringLiteral("Sans"), 10));
     Label2->setAccessibleName(QStringLiteral("Hinweis und Ergebnis"));
-    announceChanges(Label2);
     Shape1 = new TShape(this, QStringLiteral("Shape1"), 147, 318, 20, 20, 9737471);
     Shape1->hide();
     Shape1->setFocusPolicy(Qt::StrongFocus);

@@ -1,6 +1,7 @@
 // Posing the board's tasks and drawing their model solutions.
 #include "geometry/board.h"
 
+#include "platform/accessibility.h"
 #include "platform/rtl.h"
 
 #include <cmath>
@@ -93,6 +94,8 @@ void TForm10::Leeren() {
         Raster(halfWidth, halfHeight, halfWidth, halfHeight);
     }
     Image1->refresh();
+    // The drawing is not described, which would give the answer away; the instructions are.
+    announce(this, {Label1->text(), Label2->text()});
 }
 
 void TForm10::ASpiegeln() {
@@ -226,6 +229,7 @@ void TForm10::judgeAngle(AngleKind answer) {
     Label2->setText(angleAnswerRight(answer, angleDegrees(w, w1))
                         ? QStringLiteral("Das Ergebnis ist richtig")
                         : QStringLiteral("Das Ergebnis ist falsch"));
+    announce(this, {Label2->text()});
 }
 
 void TForm10::RadioButton4MouseDown() {

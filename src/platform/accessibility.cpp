@@ -1,9 +1,13 @@
 #include "platform/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -21,20 +25,101 @@ class NamedLabel : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* labelInterface(const QString& className, QObject* object) {
+// Qt 6.4 has no announcement call, and a screen reader ignores its name and description
+// changes (the bridge sends them without the new text). What Orca does speak, wherever
+// the focus is, is a notification of a status line being shown: nothing but its name,
+// without role or window, when the line belongs to the application itself. So the
+// program has such a line, outside every window, which nothing draws.
+class StatusLine : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+};
+
+class Notice : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+    QString text;
+};
+
+class StatusLineInterface : public QAccessibleObject {
+  public:
+    using QAccessibleObject::QAccessibleObject;
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(notice()) : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == notice() ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+
+  private:
+    Notice* notice() const { return object()->findChild<Notice*>(); }
+};
+
+class NoticeInterface : public QAccessibleObject {
+  public:
+    using QAccessibleObject::QAccessibleObject;
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<const Notice*>(object())->text : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("StatusLine")) return new StatusLineInterface(object);
+    if (className == QLatin1String("Notice")) return new NoticeInterface(object);
     if (className != QLatin1String("QLabel")) return nullptr;
     auto* label = qobject_cast<QLabel*>(object);
     return label && label->window()->inherits("TForm") ? new NamedLabel(label) : nullptr;
 }
 
-struct LiveLabel {
-    QPointer<QLabel> label;
-    QString announced;
+Notice* notice() {
+    static QPointer<Notice> n;
+    if (!n) n = new Notice(new StatusLine(qApp));
+    return n;
+}
+
+struct Pending {
+    QPointer<QWidget> window;
+    QString text;
 };
 
-std::vector<LiveLabel>& liveLabels() {
-    static std::vector<LiveLabel> labels;
-    return labels;
+std::vector<Pending>& pending() {
+    static std::vector<Pending> p;
+    return p;
+}
+
+// A window that is opened with a task says it after the reader has said the window and
+// its focused field: the activation sets the focus, and the task follows in the next turn.
+class SayWhenActivated : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { sendAnnouncements(); });
+        }
+        return false;
+    }
+};
+
+SayWhenActivated* sayWhenActivated() {
+    static QPointer<SayWhenActivated> filter;
+    if (!filter) filter = new SayWhenActivated(qApp);
+    return filter;
 }
 
 AnnouncementSink& sink() {
@@ -42,11 +127,20 @@ AnnouncementSink& sink() {
     return s;
 }
 
-void send(QAccessibleEvent* event) {
+void say(const QString& text) {
+    Notice* n = notice();
+    n->text = text;
+    QAccessibleEvent shown(n, QAccessible::ObjectShow);
     if (sink())
-        sink()(event);
+        sink()(&shown);
     else
-        QAccessible::updateAccessibility(event);
+        QAccessible::updateAccessibility(&shown);
+}
+
+bool isDrawing(const QString& shown) {
+    return std::all_of(shown.begin(), shown.end(), [](QChar c) {
+        return c == QLatin1Char('_') || c == QLatin1Char('(') || c == QLatin1Char(')') || c.isSpace();
+    });
 }
 } // namespace
 
@@ -54,11 +148,9 @@ QString accessibleLabelName(const QLabel* label) {
     const QString name = label->accessibleName();
     const QString shown = label->text().simplified();
     if (name.isEmpty()) return shown;
-    // Fraction bars and empty brackets are drawing, not something to read out.
-    const bool drawing = std::all_of(shown.begin(), shown.end(), [](QChar c) {
-        return c == QLatin1Char('_') || c == QLatin1Char('(') || c == QLatin1Char(')') || c.isSpace();
-    });
-    if (drawing || shown.startsWith(name)) return drawing ? name : shown;
+    // Nothing shown, or only fraction bars and empty brackets: nothing to read out.
+    if (isDrawing(shown)) return QString();
+    if (shown.startsWith(name)) return shown;
     return name + QStringLiteral(": ") + shown;
 }
 
@@ -66,29 +158,101 @@ void installAccessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    QAccessible::installFactory(labelInterface);
+    QAccessible::installFactory(interfaceFor);
 }
 
-void announceChanges(QLabel* label) {
-    liveLabels().push_back({label, label->text()});
-}
-
-void announceChangedLabels() {
-    auto& labels = liveLabels();
-    std::erase_if(labels, [](const LiveLabel& l) { return l.label.isNull(); });
-    for (LiveLabel& l : labels) {
-        const QString text = l.label->text();
-        if (text == l.announced) continue;
-        l.announced = text;
-        if (text.isEmpty() || !l.label->isVisible()) continue;
-        QAccessibleEvent changed(l.label.data(), QAccessible::NameChanged);
-        send(&changed);
-        // An alert is what a screen reader speaks at once, wherever the focus is.
-        QAccessibleEvent alert(l.label.data(), QAccessible::Alert);
-        send(&alert);
+void announce(QWidget* window, const QStringList& texts) {
+    QStringList said;
+    for (const QString& t : texts)
+        if (!t.trimmed().isEmpty()) said << t.trimmed();
+    if (said.isEmpty()) return;
+    window = window->window();
+    auto& all = pending();
+    if (!window->isVisible()) {
+        // What a hidden window posed before is no longer shown when it opens.
+        std::erase_if(all, [window](const Pending& p) { return p.window == window; });
+        window->installEventFilter(sayWhenActivated());
+    } else {
+        // Sent by the handler boundary; this is for a call from outside any handler.
+        QTimer::singleShot(0, qApp, [] { sendAnnouncements(); });
     }
+    all.push_back({window, said.join(QStringLiteral(". "))});
+}
+
+void sendAnnouncements() {
+    auto& all = pending();
+    std::erase_if(all, [](const Pending& p) { return p.window.isNull(); });
+    QStringList texts;
+    std::erase_if(all, [&texts](const Pending& p) {
+        if (!p.window->isVisible()) return false;
+        texts << p.text;
+        return true;
+    });
+    // One notice: a second one at once would cut the first short.
+    if (!texts.isEmpty()) say(texts.join(QStringLiteral(". ")));
 }
 
 void setAnnouncementSink(AnnouncementSink s) {
     sink() = std::move(s);
 }
+
+QString spokenTerm(const QString& shown) {
+    static const std::pair<const char*, const char*> units[] = {{"mm²", "Quadratmillimeter"},
+                                                                {"cm²", "Quadratzentimeter"},
+                                                                {"dm²", "Quadratdezimeter"},
+                                                                {"m²", "Quadratmeter"}};
+    QStringList words;
+    QString number;
+    auto endNumber = [&] {
+        if (!number.isEmpty()) words << number;
+        number.clear();
+    };
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown.at(i);
+        if (c.isDigit() || ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !number.isEmpty())) {
+            number += c == QLatin1Char('.') ? QLatin1Char(',') : c;
+            continue;
+        }
+        endNumber();
+        if (c.isSpace()) continue;
+        const char* word = nullptr;
+        switch (c.unicode()) {
+        case '+':
+            word = "plus";
+            break;
+        case '-':
+            word = "minus";
+            break;
+        case '(':
+            word = "Klammer auf";
+            break;
+        case ')':
+            word = "Klammer zu";
+            break;
+        case ':':
+            word = "geteilt durch";
+            break;
+        case '=':
+            word = "gleich";
+            break;
+        default:
+            break;
+        }
+        if (word) {
+            words << QString::fromLatin1(word);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < shown.size() && !shown.at(end).isSpace() && !shown.at(end).isDigit())
+            ++end;
+        QString w = shown.mid(i, end - i);
+        for (const auto& [unit, spoken] : units)
+            if (w == QString::fromUtf8(unit)) w = QString::fromUtf8(spoken);
+        words << w;
+        i = end - 1;
+    }
+    endNumber();
+    return words.join(QLatin1Char(' '));
+}
+
+#include "accessibility.moc"

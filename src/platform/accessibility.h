@@ -1,25 +1,35 @@
 #pragma once
 // What a screen reader gets from the windows beyond Qt's own: a label with an accessible
-// name says its name and what it shows ("Erste Zahl: 17"), and a live label announces
-// each new text (the verdicts) when a handler has changed it.
+// name says its name and what it shows ("Erste Zahl: 17") and nothing while it shows
+// nothing; a window says its task when it is posed and its verdict when it appears.
 
-#include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAccessibleEvent;
 class QLabel;
+class QWidget;
 
-// Installs the label interface; CreateForms calls it before any window exists.
+// Installs the label and announcement interfaces; CreateForms calls it before any window exists.
 void installAccessibility();
 
-// The label's changed text is announced after each handler, while the label is shown.
-void announceChanges(QLabel* label);
+// Says `texts` (empty ones left out) once to a screen reader, wherever the keyboard focus
+// is. They go out after the running handler, so they follow what the handler's focus
+// change makes the reader say; a window not shown yet says its last announcement once it
+// has been activated.
+void announce(QWidget* window, const QStringList& texts);
 // Called by the handler boundary after every handler.
-void announceChangedLabels();
+void sendAnnouncements();
 
-// Where announcements go: Qt's accessibility bridge, or a test that records them.
+// Where announcements go: Qt's accessibility bridge, or a test that records them (Qt 6.4
+// passes no event on while no screen reader is active, as under the offscreen platform).
 using AnnouncementSink = std::function<void(QAccessibleEvent* event)>;
 void setAnnouncementSink(AnnouncementSink sink); // empty restores the bridge
+
+// A term as it is spoken: symbols a reader would drop or misread become words,
+// "-12 - ( -5 )" is "minus 12 minus Klammer auf minus 5 Klammer zu", "7.98" is "7,98",
+// "m²" is "Quadratmeter".
+QString spokenTerm(const QString& shown);
 
 // The name a label shows to a screen reader.
 QString accessibleLabelName(const QLabel* label);

@@ -38,6 +38,6 @@ void guarded(const std::function<void()>& f) {
     } catch (...) {
         reportError(QStringLiteral("Unbekannter Fehler"));
     }
-    // A verdict or message the handler wrote is told to a screen reader.
-    announceChangedLabels();
+    // The task or verdict the handler announced is told to a screen reader now.
+    sendAnnouncements();
 }

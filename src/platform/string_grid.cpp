@@ -1,5 +1,7 @@
 #include "platform/string_grid.h"
 
+#include "platform/accessibility.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -135,13 +137,17 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
     itemAt(col, row)->setText(text);
 }
 
-QString TStringGrid::CellName(int col, int row) const {
-    QString place = QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1);
+QString TStringGrid::CellPlace(int col, int row) const {
     if (headed() && !isFixed(col, row)) {
         const QString rowHeading = Cells(0, row).trimmed(), colHeading = Cells(col, 0).trimmed();
         if (!rowHeading.isEmpty() && !colHeading.isEmpty())
-            place = rowHeading + QStringLiteral(", ") + colHeading;
+            return rowHeading + QStringLiteral(", ") + colHeading;
     }
+    return QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1);
+}
+
+QString TStringGrid::CellName(int col, int row) const {
+    const QString place = CellPlace(col, row);
     const QString text = Cells(col, row).trimmed();
     return text.isEmpty() ? place : place + QStringLiteral(": ") + text;
 }
@@ -253,6 +259,20 @@ void TStringGrid::placeFixedView() {
     const QRect cells = viewport()->geometry();
     m_fixedView->setGeometry(cells.x(), cells.y(), cells.width(), std::min(fixedHeight(), cells.height()));
     m_fixedView->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool editing = QTableWidget::edit(index, trigger, event);
+    QWidget* editor = editing ? indexWidget(index) : nullptr;
+    if (!editor) return editing;
+    // Named before the screen reader asks, which it does only after this event. Orca reads
+    // an editor that opens as the pupil moves by its line alone ("leer"), so the place is
+    // told as well.
+    const QString place = CellPlace(index.column(), index.row());
+    editor->setAccessibleName(place);
+    const QString text = Cells(index.column(), index.row()).trimmed();
+    announce(this, {text.isEmpty() ? place + QStringLiteral(", leer") : place + QStringLiteral(": ") + text});
+    return editing;
 }
 
 void TStringGrid::SetColCount(int cols) {

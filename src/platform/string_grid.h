@@ -5,7 +5,8 @@
 // their columns. Tab leaves the grid, also from an open cell editor, which keeps its
 // text; the arrow keys move between cells. Each cell tells a screen reader where it
 // lies: by its headings when the grid has a fixed row and column ("Addieren, Gesamt:
-// 3"), else by number ("Zeile 5, Spalte 2: 7").
+// 3"), else by number ("Zeile 5, Spalte 2: 7"); so does the cell's editor while the
+// pupil types.
 
 #include <QTableWidget>
 
@@ -34,8 +35,10 @@ class TStringGrid : public QTableWidget {
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
 
-    // The name a screen reader gets for the cell.
+    // The name a screen reader gets for the cell, and for its editor while it is open: the
+    // cell's place, as the editor itself tells what is typed.
     QString CellName(int col, int row) const;
+    QString CellPlace(int col, int row) const;
 
     // The text of an open cell editor goes into its cell now, and the editor closes.
     void CommitEdit();
@@ -43,6 +46,7 @@ class TStringGrid : public QTableWidget {
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;

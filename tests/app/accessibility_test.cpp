@@ -1,9 +1,10 @@
 // What a screen reader gets, read through Qt's accessibility interfaces: every control a
 // pupil reads, types into or presses has a name, answer fields say what to type, labels
-// say what they show, verdicts are announced when they change, grid cells are named by
-// row and column.
+// say what they show and nothing while they show nothing, each task and verdict is
+// announced, grid cells are named by row and column.
 
 #include "arithmetic/add_subtract.h"
+#include "arithmetic/clever_sum.h"
 #include "arithmetic/worksheet.h"
 #include "geometry/board.h"
 #include "platform/accessibility.h"
@@ -13,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
@@ -40,26 +42,33 @@ bool pupilUses(QWidget* w) {
            qobject_cast<QPlainTextEdit*>(w) || w->inherits("TImage") || w->inherits("TShape");
 }
 
-// Records what would be announced to a screen reader.
-struct Announcements {
-    struct Entry {
-        QObject* object;
-        QAccessible::Event type;
-        QString name;
-    };
-    QList<Entry> entries;
-    Announcements() {
-        setAnnouncementSink([this](QAccessibleEvent* e) {
-            entries.push_back({e->object(), e->type(), nameOf(e->object())});
+// A label that shows nothing, or a named one that shows only fraction bars or empty
+// brackets around a field (a bracket of a term on its own is read as one).
+bool showsNothing(QWidget* w) {
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l) return false;
+    const QString drawn = l->accessibleName().isEmpty() ? QStringLiteral("\\s") : QStringLiteral("[_()\\s]");
+    return QString(l->text()).remove(QRegularExpression(drawn)).isEmpty();
+}
+
+// What a screen reader is told: the notices the program shows, as Qt's accessibility
+// bridge would get them. Orca speaks such a notice wherever the focus is, and only its
+// name when it lies in a status line of the application itself, outside every window.
+struct Heard {
+    QStringList said;
+    Heard() {
+        setAnnouncementSink([this](QAccessibleEvent* event) {
+            QCOMPARE(event->type(), QAccessible::ObjectShow);
+            QAccessibleInterface* notice = event->accessibleInterface();
+            QVERIFY(notice && notice->role() == QAccessible::Notification);
+            QAccessibleInterface* line = notice->parent();
+            QVERIFY(line && line->role() == QAccessible::StatusBar);
+            QCOMPARE(line->child(0), notice);
+            QVERIFY(line->parent() && line->parent()->role() == QAccessible::Application);
+            said << notice->text(QAccessible::Name);
         });
     }
-    ~Announcements() { setAnnouncementSink({}); }
-    QStringList alertsFor(QObject* object) const {
-        QStringList names;
-        for (const Entry& e : entries)
-            if (e.object == object && e.type == QAccessible::Alert) names << e.name;
-        return names;
-    }
+    ~Heard() { setAnnouncementSink({}); }
 };
 } // namespace
 
@@ -88,6 +97,12 @@ class AccessibilityTest : public QObject {
             for (QWidget* c : w->findChildren<QWidget*>()) {
                 if (!c->isVisibleTo(w) || !pupilUses(c) || c->objectName().startsWith(QLatin1String("qt_")))
                     continue;
+                // A screen reader would read an empty label's name as if it were shown.
+                if (showsNothing(c)) {
+                    QVERIFY2(nameOf(c).isEmpty(),
+                             qPrintable(c->objectName() + " shows nothing but is named"));
+                    continue;
+                }
                 QVERIFY2(reached.contains(c), qPrintable(c->objectName() + " is not in the tree"));
                 QVERIFY2(!nameOf(c).trimmed().isEmpty(), qPrintable(c->objectName() + " has no name"));
                 ++checked;
@@ -155,7 +170,7 @@ class AccessibilityTest : public QObject {
         {
             ScriptedRandom script{10, 7};
             withModal("addieren1", [&](QWidget*) {
-                QCOMPARE(nameOf(Form3->z1), QStringLiteral("Erste Zahl"));
+                QCOMPARE(nameOf(Form3->z1), QString());
                 QTest::mouseClick(Form3->Button1, Qt::LeftButton);
                 QCOMPARE(nameOf(Form3->z1), QStringLiteral("Erste Zahl: 10"));
                 QCOMPARE(nameOf(Form3->rz), QStringLiteral("Rechenzeichen: +"));
@@ -166,35 +181,130 @@ class AccessibilityTest : public QObject {
         }
         withModal("Vergleichen", [&](QWidget* w) {
             // The fraction bars are drawing, not text to read out.
-            QCOMPARE(nameOf(control<QLabel>(w, "Label3")), QStringLiteral("Bruchstriche"));
+            QCOMPARE(nameOf(control<QLabel>(w, "Label3")), QString());
+            QCOMPARE(nameOf(control<QLabel>(w, "Label2")),
+                     QStringLiteral("Nenner des ersten Bruchs: ") + control<QLabel>(w, "Label2")->text());
         });
     }
 
-    void verdictsAreAnnouncedWhenTheyChange() {
+    // Each exercise with a typed answer tells its task when it is posed, by "&Neu" or by
+    // the opening command, and its verdict as shown, with the correction where one is shown.
+    void taskAndVerdictAreAnnounced_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("newTask");    // the button that poses it, or none when opening does
+        QTest::addColumn<QStringList>("answer"); // field name, text, field name, text...
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("verdict");
+        const QString right = QStringLiteral("Das Ergebnis ist richtig");
+        QTest::newRow("adding") << "addieren1" << QList<int>{10, 7} << "Button1" << QStringList{"Edit1", "17"}
+                                << "Button2"
+                                << "10 plus 7" << right;
+        QTest::newRow("negative numbers") << "subtrahieren2" << QList<int>{1, 1, 12, 5} << "Button1"
+                                          << QStringList{"Edit1", "-6"} << "Button2"
+                                          << "minus 12 minus Klammer auf minus 5 Klammer zu"
+                                          << "Das Ergebnis ist falsch";
+        QTest::newRow("brackets")
+            << "klammern" << QList<int>{1, 1, 1, 1, 1, 12, 5, 7} << "Button1" << QStringList{"Edit3", "-14"}
+            << "Button2"
+            << "minus 12 minus Klammer auf minus 5 minus Klammer auf minus 7 Klammer zu "
+               "Klammer zu"
+            << "Wert des Terms: minus 14";
+        QTest::newRow("reducing") << "Kuerzen" << QList<int>{7, 2, 3} << ""
+                                  << QStringList{"Edit1", "1", "Edit2", "2", "Edit3", "12"} << "Button2"
+                                  << "Zähler 12, Nenner 24" << right;
+        QTest::newRow("expanding") << "Erweitern" << QList<int>{3, 4, 2} << ""
+                                   << QStringList{"Edit1", "15", "Edit2", "21"} << "Button2"
+                                   << "Zähler 3, Nenner 4, Erweiterungsfaktor 5"
+                                   << "Das Ergebnis ist falsch";
+        QTest::newRow("comparing") << "Vergleichen" << QList<int>{4, 1, 1, 4, 1} << ""
+                                   << QStringList{"Edit1", "="} << "Button2"
+                                   << "Erster Bruch: Zähler 6, Nenner 10. Zweiter Bruch: Zähler 6, Nenner 10"
+                                   << right;
+        QTest::newRow("area") << "Flaechen" << QList<int>{2, 2, 1, 1, 5} << "Button1"
+                              << QStringList{"Edit1", "3"} << "Button2"
+                              << "Das Ergebnis bitte mit Punkt statt Komma eingeben!"
+                              << "Das Ergebnis ist falsch. Richtig: 3.25 cm²";
+        QTest::newRow("conversion") << "flaechenumrechnungen" << QList<int>{2, 3} << "Button1"
+                                    << QStringList{"Edit1", "3"} << "Button2"
+                                    << "3000 Quadratzentimeter in Quadratmeter"
+                                    << "Das Ergebnis ist falsch. Richtig: 0.3 m²";
+        QTest::newRow("written subtraction")
+            << "MenuItem16" << QList<int>{5235, 457, 1568} << "BitBtn3" << QStringList{} << "BitBtn2"
+            << "15234 minus 3456 minus 4567. Addiere die Subtrahendenziffern im Kopf zusammen und "
+               "subtrahiere "
+               "dann schriftlich."
+            << "Fehler 1. Ziffer Fehler 2. Ziffer Fehler 3. Ziffer Fehler 4. Ziffer von hinten.";
+        QTest::newRow("decimal division")
+            << "MenuItem3" << QList<int>{24, 0, 25, 1} << "BitBtn3" << QStringList{} << "BitBtn2"
+            << "0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite Zeile und rechne "
+               "darunter."
+            << "Das Ergebnis ist falsch. Die Kommaverschiebung ist falsch";
+    }
+    void taskAndVerdictAreAnnounced() {
+        QFETCH(QString, menu);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, newTask);
+        QFETCH(QStringList, answer);
+        QFETCH(QString, check);
+        QFETCH(QString, task);
+        QFETCH(QString, verdict);
         Program program;
-        ScriptedRandom script{10, 7, 3, 4};
-        Announcements heard;
-        withModal("addieren1", [&](QWidget*) {
-            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-            QVERIFY(heard.alertsFor(Form3->ergebnis).isEmpty()); // a new task clears, says nothing
-            QTest::keyClicks(Form3->Edit1, "17");
-            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-            QCOMPARE(heard.alertsFor(Form3->ergebnis),
-                     QStringList{QStringLiteral("Ergebnis: Das Ergebnis ist richtig")});
-            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-            QTest::keyClicks(Form3->Edit1, "8");
-            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-            QCOMPARE(heard.alertsFor(Form3->ergebnis).size(), 2);
-            QCOMPARE(heard.alertsFor(Form3->ergebnis).last(),
-                     QStringLiteral("Ergebnis: Das Ergebnis ist falsch"));
+        Heard heard;
+        ScriptedRandom script{};
+        for (int d : draws)
+            script.add({d});
+        withModal(menu.toLatin1().constData(), [&](QWidget* w) {
+            if (newTask.isEmpty()) {
+                // Posed while the window opened: told once the reader has the window.
+                QTRY_COMPARE(heard.said, QStringList{task});
+            } else {
+                QCOMPARE(heard.said, QStringList());
+                QTest::mouseClick(control<QPushButton>(w, newTask.toLatin1().constData()), Qt::LeftButton);
+                QCOMPARE(heard.said, QStringList{task});
+            }
+            for (qsizetype i = 0; i + 1 < answer.size(); i += 2)
+                QTest::keyClicks(control<QLineEdit>(w, answer[i].toLatin1().constData()), answer[i + 1]);
+            QTest::mouseClick(control<QPushButton>(w, check.toLatin1().constData()), Qt::LeftButton);
+            QCOMPARE(heard.said, (QStringList{task, verdict}));
         });
-        // The drawing board's angle verdict too: a right angle (first draw 2) answered right.
-        script.add({2, 0, 0});
+        QCoreApplication::processEvents();
+        QCOMPARE(heard.said.size(), 2); // nothing said twice
+    }
+
+    // The clever adding window poses its first task at start-up, unseen: it is told when
+    // the window first opens, and not again on the next opening.
+    void cleverAddingTellsItsNumbers() {
+        Program program;
+        Heard heard;
+        auto numbers = [] {
+            QStringList n;
+            for (TZahl* tile : Form6->ZAHLA)
+                n << QString::number(tile->Wert);
+            return QStringLiteral("Zahlen: ") + n.join(QStringLiteral(", "));
+        };
+        const QString first = numbers();
+        withModal("MenuItem6", [&](QWidget*) { QTRY_COMPARE(heard.said, QStringList{first}); });
+        withModal("MenuItem6", [&](QWidget*) {
+            QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+            QCOMPARE(heard.said, (QStringList{first, numbers()}));
+            QTest::keyClicks(Form6->Edit6, "0");
+            QTest::mouseClick(Form6->Button2, Qt::LeftButton);
+            QCOMPARE(heard.said.last(), QStringLiteral("Das Ergebnis ist falsch"));
+        });
+        QCOMPARE(heard.said.size(), 3);
+    }
+
+    // The drawing board's instructions are told, its drawing is not; the angle verdict too.
+    void boardTellsItsInstructions() {
+        Program program;
+        Heard heard;
+        ScriptedRandom script{2, 0, 0}; // a right angle
         withModal("MenuItem11", [&](QWidget*) {
-            heard.entries.clear();
+            QTRY_COMPARE(heard.said, QStringList{QStringLiteral("Klicke die richtige Winkelart an")});
             QTest::mouseClick(Form10->RadioButton4, Qt::LeftButton);
-            QCOMPARE(heard.alertsFor(Form10->Label2),
-                     QStringList{QStringLiteral("Hinweis und Ergebnis: Das Ergebnis ist richtig")});
+            QCOMPARE(heard.said.last(), QStringLiteral("Das Ergebnis ist richtig"));
         });
     }
 
@@ -226,7 +336,11 @@ class AccessibilityTest : public QObject {
             grid->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(grid->window()));
             const QModelIndex cell = grid->model()->index(4, 5);
+            Heard heard;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            // The open editor says where it is, and that is told as it opens.
+            QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Zeile 5, Spalte 6"));
+            QTRY_COMPARE(heard.said, QStringList{QStringLiteral("Zeile 5, Spalte 6, leer")});
             QTest::keyClicks(QApplication::focusWidget(), "1");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCoreApplication::processEvents();
