@@ -1,7 +1,8 @@
 // A window's first opening as the pupil meets it in a fresh process: the program starts as
 // main starts it, stays idle for a moment after the main window's first paint (the pupil
 // reads the menu), then one menu command opens its window. Prints the milliseconds from the
-// command to the end of that window's first paint.
+// command to the end of that window's first paint, and the main thread's processor time
+// in that span.
 //
 //   zw_first_open_probe <menu item> [--idle-ms=N] [--no-warm-up] [--after-warm-up] [--open-before]
 //
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 // Closes the first window other than the main window right after its first paint.
@@ -47,6 +49,12 @@ class CloseAfterPaint : public QObject {
         return false;
     }
 };
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // Its own function, so a profiler can count exactly the timed opening.
 [[gnu::noinline]] void timedOpening(QAction* action) {
@@ -91,10 +99,12 @@ int main(int argc, char** argv) {
     auto open = [&] {
         if (warming) std::fprintf(stderr, "the warm-up was not done when the window opened\n");
         const auto start = std::chrono::steady_clock::now();
-        close.painted = [start] {
+        const double startCpu = threadCpuMs();
+        close.painted = [start, startCpu] {
             std::printf(
-                "%.3f\n",
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                "%.3f %.3f\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                threadCpuMs() - startCpu);
             QCoreApplication::quit();
         };
         timedOpening(action);

@@ -1,6 +1,6 @@
 // The font work main starts after the main window's first paint: it must leave every
 // window as it was (nothing shown, polished, drawn at random or recorded), read each
-// control's font as the control will have it, and survive windows going away meanwhile.
+// control's font as the control will have it, and end with the windows.
 
 #include "app/main_window.h"
 #include "app/warm_up.h"
