@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(839, 506);
-    QuitAfterFirstPaint quit(&window);
+    QuitAfterFirstPaint quit(&window, argc, argv);
     window.show();
     return app.exec();
 }

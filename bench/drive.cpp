@@ -10,12 +10,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-static const char* const openedBeforeProperty = "zwBenchOpenedBefore";
-
-bool openedBefore(const QDialog* window) {
-    return window->property(openedBeforeProperty).toBool();
-}
-
 bool inWindow(const char* menuItem, const std::function<void(QDialog*)>& body) {
     QAction* action = Form1->findChild<QAction*>(QString::fromLatin1(menuItem));
     if (!action) return false;
@@ -25,7 +19,6 @@ bool inWindow(const char* menuItem, const std::function<void(QDialog*)>& body) {
         if (!window) return;
         opened = true;
         body(window);
-        window->setProperty(openedBeforeProperty, true);
         if (window->isVisible()) window->reject();
     });
     action->trigger();

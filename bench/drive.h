@@ -12,8 +12,6 @@ class QWidget;
 // Triggers the main window's menu item; body runs inside the modal loop of the window it
 // opened, which is closed afterwards. Returns false when no window opened.
 bool inWindow(const char* menuItem, const std::function<void(QDialog* window)>& body);
-// Whether inWindow has opened this window before.
-bool openedBefore(const QDialog* window);
 
 // The window's control with this object name, or nullptr.
 QWidget* child(QWidget* window, const char* name);

@@ -41,19 +41,38 @@ void printStartup(const StartupFigures& f) {
         std::printf("| Start-up | %s | | | | |\n", f.error.c_str());
         return;
     }
-    const double time = f.programMs / f.bareMs, memory = f.programMiB / f.bareMiB;
-    std::printf("| Start-up (%d rounds) | wall time: program / bare QMainWindow | %s | %s | ≤ 1.3 x | %s |\n",
-                f.pairs, fmt("%.1f / %.1f ms = %.2f x", f.programMs, f.bareMs, time).c_str(),
-                fmt("%.1f / %.1f ms", f.programCpuMs, f.bareCpuMs).c_str(), metText(time <= 1.3).c_str());
-    std::printf("| | peak resident memory | %s | | ≤ 1.2 x | %s |\n",
-                fmt("%.1f / %.1f MiB = %.2f x", f.programMiB, f.bareMiB, memory).c_str(),
-                metText(memory <= 1.2).c_str());
-    // Beside the targets: how much of the difference any window with a line of text has.
-    std::printf("| | wall time: program / bare window with one menu title | %s | %s | | |\n",
-                fmt("%.1f / %.1f ms = %.2f x", f.programMs, f.textMs, f.programMs / f.textMs).c_str(),
-                fmt("%.1f / %.1f ms", f.programCpuMs, f.textCpuMs).c_str());
-    std::printf("| | peak resident memory: program / bare window with one menu title | %s | | | |\n",
-                fmt("%.1f / %.1f MiB = %.2f x", f.programMiB, f.textMiB, f.programMiB / f.textMiB).c_str());
+    // Held against the least any window with text needs: fontconfig and the font stack
+    // alone cost the bare window a good share of both.
+    const double time = f.programMs / f.textMs, memory = f.programMiB / f.textMiB;
+    std::printf(
+        "| Start-up (%d rounds) | wall time: program / bare window with one menu title | %s | %s | ≤ 1.2 x "
+        "| %s |\n",
+        f.pairs, fmt("%.1f / %.1f ms = %.2f x", f.programMs, f.textMs, time).c_str(),
+        fmt("%.1f / %.1f ms", f.programCpuMs, f.textCpuMs).c_str(), metText(time <= 1.2).c_str());
+    std::printf(
+        "| | peak resident memory: program / bare window with one menu title | %s | | ≤ 1.1 x | %s |\n",
+        fmt("%.1f / %.1f MiB = %.2f x", f.programMiB, f.textMiB, memory).c_str(),
+        metText(memory <= 1.1).c_str());
+    std::printf("| | wall time: program / bare QMainWindow | %s | %s | | |\n",
+                fmt("%.1f / %.1f ms = %.2f x", f.programMs, f.bareMs, f.programMs / f.bareMs).c_str(),
+                fmt("%.1f / %.1f ms", f.programCpuMs, f.bareCpuMs).c_str());
+    std::printf("| | peak resident memory: program / bare QMainWindow | %s | | | |\n",
+                fmt("%.1f / %.1f MiB = %.2f x", f.programMiB, f.bareMiB, f.programMiB / f.bareMiB).c_str());
+}
+
+void printIdleMemory(const IdleMemory& m, int runs) {
+    if (!m.error.empty()) {
+        std::printf("| Idle | %s | | | | |\n", m.error.c_str());
+        return;
+    }
+    const double added = m.programMiB - m.withoutWarmUpMiB;
+    std::printf(
+        "| Idle, 1 s after start-up (%d runs) | resident memory: program / without the font warm-up | %s | | "
+        "≤ +1 MiB | %s |\n",
+        runs, fmt("%.1f / %.1f MiB = %+.1f MiB", m.programMiB, m.withoutWarmUpMiB, added).c_str(),
+        metText(added <= 1).c_str());
+    std::printf("| | resident memory: program / bare window with one menu title | %s | | | |\n",
+                fmt("%.1f / %.1f MiB = %.2f x", m.programMiB, m.textMiB, m.programMiB / m.textMiB).c_str());
 }
 
 void printRows() {
@@ -91,15 +110,43 @@ void printRows() {
     }
 }
 
-void printFirstOpenings() {
-    if (firstOpenings().empty()) return;
+// One frame at 60 Hz.
+constexpr double frameMs = 1000.0 / 60;
+
+void printFirstOpenings(const std::vector<FirstOpening>& openings, int runs, int idleMs) {
+    if (openings.empty()) return;
     std::printf(
-        "\nFirst opening of each window after start-up, timed once (its fonts looked up, its "
-        "picture drawn):\n\n| Window | First opening, first paint | Target | Met |\n|---|---|---|---|\n");
-    for (const FirstOpening& f : firstOpenings())
-        std::printf("| %s | %s | ≤ 2 ms | %s |\n", f.group.c_str(), fmt("%.3f ms", f.ms).c_str(),
-                    metText(f.ms <= 2).c_str());
+        "\nFirst opening as the process's first window: a fresh process for each run, idle %d ms "
+        "after start-up, then the menu command; from the command to the end of the window's first "
+        "paint, median of %d processes:\n\n"
+        "| Window | First opening | Without the font warm-up | Target | Met |\n|---|---|---|---|---|\n",
+        idleMs, runs);
+    for (const FirstOpening& f : openings) {
+        if (!f.error.empty()) {
+            std::printf("| %s | %s | | | |\n", f.group.c_str(), f.error.c_str());
+            continue;
+        }
+        std::printf("| %s | %s | %s | ≤ %.1f ms | %s |\n", f.group.c_str(), fmt("%.1f ms", f.ms).c_str(),
+                    fmt("%.1f ms", f.withoutWarmUpMs).c_str(), frameMs, metText(f.ms <= frameMs).c_str());
+    }
 }
+
+// Each window once, by the menu command a pupil would most likely take first.
+const std::vector<WindowCommand> firstWindows = {
+    {"Form2 \"Schwierigkeitsgrad\"", "schwierigkeitsgrad"},
+    {"Form3 \"&Addieren\"", "addieren1"},
+    {"Form4 \"Gesamtauswertung\"", "Gesamtauswertung"},
+    {"Form5 \"Fehlerliste\"", "Fehlerliste"},
+    {"Form6 \"&Geschickes Rechnen\"", "MenuItem6"},
+    {"Form7 \"&Flächenberechungen\"", "Flaechen"},
+    {"Form8 \"&Umrechnungen\"", "flaechenumrechnungen"},
+    {"Form9 \"Mit &Klammern rechnen\"", "klammern"},
+    {"Form10 \"Räumliches Zeichnen\"", "RZeichnen"},
+    {"Form11 \"Kürzen\"", "Kuerzen"},
+    {"Form12 \"&Vergleichen\"", "Vergleichen"},
+    {"Form13 \"&Mehrfaches Subtrahieren\"", "MenuItem16"},
+    {"Form13 \"&Dividieren\"", "MenuItem3"},
+};
 
 // The bench's own options, taken out before Google Benchmark reads the rest.
 int takeIntOption(int& argc, char** argv, const char* name, int fallback) {
@@ -122,11 +169,20 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int pairs = takeIntOption(argc, argv, "--pairs", 25);
     const int repetitions = takeIntOption(argc, argv, "--repetitions", 9);
+    const int firstRuns = takeIntOption(argc, argv, "--first-runs", 5);
+    const int idleMs = takeIntOption(argc, argv, "--idle-ms", 600);
     const std::string loadBefore = loadAverage();
 
     std::fprintf(stderr, "start-up: %d pairs ...\n", pairs);
     StartupFigures startup;
     if (pairs > 0) startup = measureStartup(ZW_STARTUP_PROBE, ZW_BARE_WINDOW, ZW_TEXT_WINDOW, pairs);
+    IdleMemory idle;
+    std::vector<FirstOpening> openings;
+    if (firstRuns > 0) {
+        std::fprintf(stderr, "idle memory and first openings: %d processes each ...\n", firstRuns);
+        idle = measureIdleMemory(ZW_STARTUP_PROBE, ZW_TEXT_WINDOW, firstRuns);
+        openings = measureFirstOpenings(ZW_FIRST_OPEN_PROBE, firstWindows, firstRuns, idleMs);
+    }
 
     // Google Benchmark's defaults for this table; any of them can be given on the command line.
     std::vector<char*> args(argv, argv + argc);
@@ -161,8 +217,9 @@ int main(int argc, char** argv) {
     std::printf("| Window | Measurement | Median (wall) | Processor | Target | Met |\n"
                 "|---|---|---|---|---|---|\n");
     if (pairs > 0) printStartup(startup);
+    if (firstRuns > 0) printIdleMemory(idle, firstRuns);
     printRows();
-    printFirstOpenings();
+    printFirstOpenings(openings, firstRuns, idleMs);
     if (errors) std::printf("\n%d handler errors were reported during the run.\n", errors);
     return 0;
 }

@@ -3,11 +3,12 @@
 #include "stats.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <vector>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -16,19 +17,40 @@ struct RunFigures {
     double ms = 0;
     double maxRssMiB = 0;
     double cpuMs = 0;
+    std::string output; // what it printed, when asked for
     bool ok = false;
 };
 
 // wait4 reports the peak resident memory of exactly this child.
-RunFigures runOnce(const std::string& path) {
+RunFigures runOnce(const std::vector<std::string>& args, bool captureOutput = false) {
+    int pipeFds[2] = {-1, -1};
+    if (captureOutput && pipe(pipeFds) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    if (captureOutput) {
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     RunFigures r;
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) == 0) {
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    if (captureOutput) {
+        close(pipeFds[1]);
+        char buffer[256];
+        ssize_t n;
+        while (spawned && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+            r.output.append(buffer, size_t(n));
+        close(pipeFds[0]);
+    }
+    if (spawned) {
         int status = 0;
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid) {
@@ -43,6 +65,14 @@ RunFigures runOnce(const std::string& path) {
     posix_spawn_file_actions_destroy(&actions);
     return r;
 }
+
+// The number a probe printed; false when it failed or printed none.
+bool printedNumber(const std::vector<std::string>& args, double& value) {
+    const RunFigures r = runOnce(args, true);
+    char* end = nullptr;
+    value = std::strtod(r.output.c_str(), &end);
+    return r.ok && end != r.output.c_str();
+}
 } // namespace
 
 StartupFigures measureStartup(const std::string& program, const std::string& bare, const std::string& text,
@@ -53,7 +83,7 @@ StartupFigures measureStartup(const std::string& program, const std::string& bar
     // The first round only warms the file cache and the dynamic loader.
     for (int i = -1; i < pairs; ++i)
         for (int k = 0; k < 3; ++k) {
-            const RunFigures r = runOnce(paths[k]);
+            const RunFigures r = runOnce({paths[k]});
             if (!r.ok) {
                 f.error = paths[k] + " failed";
                 return f;
@@ -74,4 +104,49 @@ StartupFigures measureStartup(const std::string& program, const std::string& bar
     f.bareCpuMs = median(cpu[1]);
     f.textCpuMs = median(cpu[2]);
     return f;
+}
+
+IdleMemory measureIdleMemory(const std::string& program, const std::string& text, int runs) {
+    IdleMemory m;
+    const std::vector<std::string> commands[3] = {
+        {program, "--idle-memory"}, {program, "--idle-memory", "--no-warm-up"}, {text, "--idle-memory"}};
+    std::vector<double> mib[3];
+    for (int i = 0; i < runs; ++i)
+        for (int k = 0; k < 3; ++k) {
+            double value = 0;
+            if (!printedNumber(commands[k], value)) {
+                m.error = commands[k][0] + " --idle-memory failed";
+                return m;
+            }
+            mib[k].push_back(value);
+        }
+    m.programMiB = median(mib[0]);
+    m.withoutWarmUpMiB = median(mib[1]);
+    m.textMiB = median(mib[2]);
+    return m;
+}
+
+std::vector<FirstOpening> measureFirstOpenings(const std::string& probe,
+                                               const std::vector<WindowCommand>& windows, int runs,
+                                               int idleMs) {
+    std::vector<FirstOpening> result;
+    const std::string idle = "--idle-ms=" + std::to_string(idleMs);
+    for (const WindowCommand& w : windows) {
+        FirstOpening f;
+        f.group = w.group;
+        std::vector<double> warm, cold;
+        // In turn, so both meet the same load of the machine.
+        for (int i = 0; i < runs && f.error.empty(); ++i) {
+            double a = 0, b = 0;
+            if (!printedNumber({probe, w.menu, idle}, a) ||
+                !printedNumber({probe, w.menu, idle, "--no-warm-up"}, b))
+                f.error = "the probe failed for " + w.menu;
+            warm.push_back(a);
+            cold.push_back(b);
+        }
+        f.ms = median(warm);
+        f.withoutWarmUpMs = median(cold);
+        result.push_back(f);
+    }
+    return result;
 }

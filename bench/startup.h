@@ -1,9 +1,11 @@
 #pragma once
 // Start-up of the program against a bare Qt window, and against the bare window with one
 // menu title: all run as fresh processes, in turn, and each run's wall time and peak
-// resident memory are taken.
+// resident memory are taken. Then what a fresh process shows later: its memory once idle,
+// and each window's first opening.
 
 #include <string>
+#include <vector>
 
 struct StartupFigures {
     int pairs = 0;
@@ -16,3 +18,26 @@ struct StartupFigures {
 // Runs one discarded warm-up round, then the given number of rounds A B C A B C ...
 StartupFigures measureStartup(const std::string& program, const std::string& bare, const std::string& text,
                               int pairs);
+
+// Resident memory one second after the main window's first paint, median of the runs.
+struct IdleMemory {
+    double programMiB = 0, withoutWarmUpMiB = 0, textMiB = 0;
+    std::string error;
+};
+IdleMemory measureIdleMemory(const std::string& program, const std::string& text, int runs);
+
+// Each window's first opening as the process's first window: a fresh process per run,
+// idle for a moment after start-up, then the menu command; median of the runs, with and
+// without the font work done while idle.
+struct FirstOpening {
+    std::string group; // the window
+    double ms = 0, withoutWarmUpMs = 0;
+    std::string error;
+};
+struct WindowCommand {
+    std::string group;
+    std::string menu;
+};
+std::vector<FirstOpening> measureFirstOpenings(const std::string& probe,
+                                               const std::vector<WindowCommand>& windows, int runs,
+                                               int idleMs);

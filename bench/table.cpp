@@ -23,11 +23,6 @@ void StepTimer::stop(benchmark::State& state) const {
     c.flags = benchmark::Counter::kAvgIterations;
 }
 
-std::vector<FirstOpening>& firstOpenings() {
-    static std::vector<FirstOpening> all;
-    return all;
-}
-
 std::vector<Row>& rows() {
     static std::vector<Row> all;
     return all;

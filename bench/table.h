@@ -32,14 +32,6 @@ void addRow(const std::string& group, const std::string& what, Target target,
 
 std::vector<Row>& rows();
 
-// A window's first opening after start-up, timed once: what it does only then (its
-// fonts looked up, its picture drawn) is in none of the medians.
-struct FirstOpening {
-    std::string group;
-    double ms = 0;
-};
-std::vector<FirstOpening>& firstOpenings();
-
 // Collects the medians of the repetitions into the rows and shows progress on stderr.
 class TableReporter : public benchmark::BenchmarkReporter {
   public:

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QMainWindow window;
     window.resize(839, 506);
     window.menuBar()->addMenu(QStringLiteral("Klasse 5"));
-    QuitAfterFirstPaint quit(&window);
+    QuitAfterFirstPaint quit(&window, argc, argv);
     window.show();
     return app.exec();
 }

@@ -37,13 +37,10 @@ void skipUnlessOpened(benchmark::State& state, bool opened) {
     if (!opened) state.SkipWithError("the menu item opened no window");
 }
 
-// From the menu command to the window's first paint; closing it is not counted.
-void openBench(benchmark::State& state, const std::string& group, const char* menu) {
-    const StepTimer first;
-    bool opened = inWindow(menu, [&](QDialog* w) {
-        (void)w->grab();
-        if (!openedBefore(w)) firstOpenings().push_back({group, first.wallSeconds() * 1e3});
-    });
+// From the menu command to the window's first paint; closing it is not counted. The
+// process's first opening of each window is timed in a fresh process of its own.
+void openBench(benchmark::State& state, const char* menu) {
+    bool opened = inWindow(menu, [&](QDialog* w) { (void)w->grab(); });
     for (auto _ : state) {
         if (!opened) break;
         const StepTimer t;
@@ -57,7 +54,7 @@ void openBench(benchmark::State& state, const std::string& group, const char* me
 
 void addOpenRow(const std::string& group, const char* menu) {
     addRow(group, "open from the menu, first paint", Target::Handler,
-           [group, menu](benchmark::State& s) { openBench(s, group, menu); });
+           [menu](benchmark::State& s) { openBench(s, menu); });
 }
 
 void repaintBench(benchmark::State& state, const char* menu) {

@@ -1,5 +1,6 @@
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "app/warm_up.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("zahlwirbel"));
     CreateForms();
     Form1->show();
+    warmUpAfterFirstPaint(Form1);
     const int code = app.exec();
     DestroyForms();
     return code;

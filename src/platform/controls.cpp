@@ -62,6 +62,12 @@ class FontsOnPolish : public QObject {
         window->installEventFilter(this);
     }
     void add(QWidget* widget, const QFont& font) { m_fonts.emplace_back(widget, font); }
+    // The last font set for this control, if any.
+    const QFont* fontOf(const QWidget* widget) const {
+        for (auto it = m_fonts.rbegin(); it != m_fonts.rend(); ++it)
+            if (it->first == widget) return &it->second;
+        return nullptr;
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -97,6 +103,22 @@ void setFontWhenShown(QWidget* widget, const QFont& font) {
         window->findChild<QObject*>(QLatin1String(FontsOnPolish::name), Qt::FindDirectChildrenOnly));
     if (!fonts) fonts = new FontsOnPolish(window);
     fonts->add(widget, font);
+}
+
+QFont fontWhenShown(const QWidget* widget) {
+    if (polished(widget)) return widget->font();
+    QWidget* window = widget->window();
+    const auto* fonts = static_cast<const FontsOnPolish*>(
+        window->findChild<QObject*>(QLatin1String(FontsOnPolish::name), Qt::FindDirectChildrenOnly));
+    if (!fonts) return widget->font();
+    // Handed down from the window to the control, each level's own font over its parent's.
+    std::vector<const QFont*> chain;
+    for (const QWidget* w = widget; w; w = w == window ? nullptr : w->parentWidget())
+        if (const QFont* own = fonts->fontOf(w)) chain.push_back(own);
+    QFont font = widget->font();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        font = (*it)->resolve(font);
+    return font;
 }
 
 void autoSize(QLabel* label) {

@@ -17,6 +17,8 @@ QFont pixelFont(const QString& family, int pixelSize);
 // pupil never sees the difference, and start-up looks up no font a window only needs
 // when it opens.
 void setFontWhenShown(QWidget* widget, const QFont& font);
+// The font the control will have once its window is shown, read without setting it.
+QFont fontWhenShown(const QWidget* widget);
 // A label sized to its text; called again after each change of the text.
 void autoSize(QLabel* label);
 // A label of a size of its own from now on.

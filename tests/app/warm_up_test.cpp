@@ -1,0 +1,113 @@
+// The font work main starts after the main window's first paint: it must leave every
+// window as it was (nothing shown, polished, drawn at random or recorded), read each
+// control's font as the control will have it, and end with the windows.
+
+#include "app/main_window.h"
+#include "app/warm_up.h"
+#include "platform/controls.h"
+#include "support/program.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalSpy>
+
+namespace {
+QList<QWidget*> otherWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != Form1 && qobject_cast<QDialog*>(w)) windows << w;
+    return windows;
+}
+
+// What a pupil or a test could see of the windows and the records.
+QStringList snapshot() {
+    QStringList seen;
+    for (QWidget* window : otherWindows()) {
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* w : widgets)
+            seen << QStringLiteral("%1/%2 %3 %4 %5 %6")
+                        .arg(window->objectName(), w->objectName(), w->font().key())
+                        .arg(w->isVisible())
+                        .arg(w->testAttribute(Qt::WA_WState_Polished))
+                        .arg(w->size().width() * 10000 + w->size().height());
+    }
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 4; ++col)
+            seen << tableCell(col, row);
+    seen << errorLines();
+    return seen;
+}
+
+bool waitUntilDone(QObject* warmUp) {
+    QPointer<QObject> running(warmUp);
+    QTest::qWaitFor([&] { return running.isNull(); }, 10000);
+    return running.isNull();
+}
+} // namespace
+
+class WarmUpTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void changesNothingThePupilSees() {
+        Program program;
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCoreApplication::processEvents();
+        const QStringList before = snapshot();
+        ScriptedRandom noDraws(std::initializer_list<int>{});
+        QObject* warmUp = warmUpAfterFirstPaint(Form1);
+        Form1->update();
+        QVERIFY(waitUntilDone(warmUp));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void readsEachControlsFontAsItWillBe() {
+        Program program;
+        for (QWidget* window : otherWindows()) {
+            QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            widgets.prepend(window);
+            QStringList expected;
+            // The controls that draw texts in their own font; a grid's hidden headers never do.
+            widgets.removeIf([](const QWidget* w) {
+                return w->isHidden() ||
+                       !(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+                         qobject_cast<const QPlainTextEdit*>(w));
+            });
+            for (QWidget* w : widgets)
+                expected << window->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
+                                QLatin1String(w->metaObject()->className()) + QLatin1Char(' ') +
+                                fontWhenShown(w).key();
+            window->show();
+            QStringList actual;
+            for (QWidget* w : widgets)
+                actual << window->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
+                              QLatin1String(w->metaObject()->className()) + QLatin1Char(' ') +
+                              w->font().key();
+            window->hide();
+            QCOMPARE(actual, expected);
+        }
+    }
+
+    // The pupil may close the program at once: the work ends with the windows.
+    void endsWithTheWindows() {
+        Program program;
+        Form1->show();
+        QPointer<QObject> warmUp = warmUpAfterFirstPaint(Form1);
+        QTest::qWait(60);
+        QVERIFY(!warmUp.isNull());
+        DestroyForms();
+        QVERIFY(warmUp.isNull());
+        QTest::qWait(50);
+    }
+};
+
+QTEST_MAIN(WarmUpTest)
+#include "warm_up_test.moc"
