@@ -96,13 +96,21 @@ class WarmUpTest : public QObject {
         }
     }
 
-    // The pupil may close the program at once: the work ends with the windows.
+    // The pupil may close the program at any moment: before the first paint, while the
+    // work waits or runs, or once it is done. It ends with the windows and touches none of
+    // them after. How far it got at a given moment depends on the machine, so the moments
+    // are a table rather than one guess.
+    void endsWithTheWindows_data() {
+        QTest::addColumn<int>("afterMs");
+        for (int ms : {0, 20, 50, 52, 55, 60, 80, 150})
+            QTest::addRow("%d ms", ms) << ms;
+    }
     void endsWithTheWindows() {
+        QFETCH(int, afterMs);
         Program program;
         Form1->show();
         QPointer<QObject> warmUp = warmUpAfterFirstPaint(Form1);
-        QTest::qWait(60);
-        QVERIFY(!warmUp.isNull());
+        QTest::qWait(afterMs);
         DestroyForms();
         QVERIFY(warmUp.isNull());
         QTest::qWait(50);
