@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWheelEvent>
@@ -201,6 +202,19 @@ void TStringGrid::updateGeometries() {
 void TStringGrid::scrollContentsBy(int dx, int dy) {
     QTableWidget::scrollContentsBy(dx, dy);
     alignBelowFixedRows();
+}
+
+void TStringGrid::paintEvent(QPaintEvent* event) {
+    // The cells under the fixed rows' view are hidden by it, which draws them itself: drawn
+    // here as well, they would cost a repaint as much again as all the other cells.
+    if (m_fixedView->isHidden()) {
+        QTableWidget::paintEvent(event);
+        return;
+    }
+    const QRegion uncovered = event->region() - m_fixedView->geometry().translated(-viewport()->pos());
+    if (uncovered.isEmpty()) return;
+    QPaintEvent below(uncovered);
+    QTableWidget::paintEvent(&below);
 }
 
 void TStringGrid::alignBelowFixedRows() {
