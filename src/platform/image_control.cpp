@@ -184,11 +184,9 @@ void TImage::release(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint
 }
 
 void TImage::dragBy(Qt::KeyboardModifiers shift, QPoint grip, QPoint offset) {
-    const QPoint before = pos();
-    press(Qt::LeftButton, shift, grip);
-    moveTo(shift, grip + offset);
-    // The pointer went on by offset while the control may have followed it.
-    release(Qt::LeftButton, shift, grip + offset - (pos() - before));
+    dragByKey(
+        this, grip, offset, [&](QPoint at) { press(Qt::LeftButton, shift, at); },
+        [&](QPoint at) { moveTo(shift, at); }, [&](QPoint at) { release(Qt::LeftButton, shift, at); });
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QWidget>
 #include <optional>
 
 class QKeyEvent;
@@ -18,3 +19,14 @@ extern const QColor focusColour;
 
 // A 2-px focus frame just inside the rectangle, round for the marker.
 void drawFocusFrame(QPainter& painter, const QRect& inside, bool round);
+
+// A drag of the control by offset, grabbed at grip in its own coordinates, as the mouse
+// does it: press, move, and the release where the pointer ends once the control has
+// followed it.
+template <class Press, class Move, class Release>
+void dragByKey(const QWidget* control, QPoint grip, QPoint offset, Press press, Move move, Release release) {
+    const QPoint before = control->pos();
+    press(grip);
+    move(grip + offset);
+    release(grip + offset - (control->pos() - before));
+}

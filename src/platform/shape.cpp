@@ -38,14 +38,12 @@ void TShape::mouseReleaseEvent(QMouseEvent* e) {
 
 void TShape::keyPressEvent(QKeyEvent* e) {
     if (const std::optional<QPoint> step = arrowStep(e)) {
-        // A drag by the step, grabbed at the centre: the pointer ends at the centre
-        // again once the shape has followed it.
-        const QPoint grip(width() / 2, height() / 2);
-        emit mouseDown(Qt::LeftButton, e->modifiers(), grip.x(), grip.y());
-        const QPoint before = pos();
-        emit mouseMove(e->modifiers(), grip.x() + step->x(), grip.y() + step->y());
-        const QPoint end = grip + *step - (pos() - before);
-        emit mouseUp(Qt::LeftButton, e->modifiers(), end.x(), end.y());
+        const Qt::KeyboardModifiers shift = e->modifiers();
+        dragByKey(
+            this, QPoint(width() / 2, height() / 2), *step,
+            [&](QPoint at) { emit mouseDown(Qt::LeftButton, shift, at.x(), at.y()); },
+            [&](QPoint at) { emit mouseMove(shift, at.x(), at.y()); },
+            [&](QPoint at) { emit mouseUp(Qt::LeftButton, shift, at.x(), at.y()); });
         return;
     }
     if (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus) {
