@@ -6,6 +6,7 @@
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
+#include "platform/spoken_logic.h"
 #include "shared/evaluation.h"
 
 TForm8::TForm8() : TForm(QStringLiteral("Form8"), QStringLiteral("Umrechnungen"), 632, 313) {

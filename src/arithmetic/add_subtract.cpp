@@ -4,6 +4,7 @@
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
+#include "platform/spoken_logic.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"

@@ -5,6 +5,7 @@
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
+#include "platform/spoken_logic.h"
 #include "shared/difficulty.h"
 
 TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern rechnen"), 528, 486) {

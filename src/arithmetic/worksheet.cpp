@@ -3,6 +3,7 @@
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
+#include "platform/spoken_logic.h"
 
 #include <QLineEdit>
 #include <QStyledItemDelegate>

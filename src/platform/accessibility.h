@@ -26,10 +26,5 @@ void sendAnnouncements();
 using AnnouncementSink = std::function<void(QAccessibleEvent* event)>;
 void setAnnouncementSink(AnnouncementSink sink); // empty restores the bridge
 
-// A term as it is spoken: symbols a reader would drop or misread become words,
-// "-12 - ( -5 )" is "minus 12 minus Klammer auf minus 5 Klammer zu", "7.98" is "7,98",
-// "m²" is "Quadratmeter".
-QString spokenTerm(const QString& shown);
-
 // The name a label shows to a screen reader.
 QString accessibleLabelName(const QLabel* label);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// A term as it is spoken: symbols a reader would drop or misread become words,
+// "-12 - ( -5 )" is "minus 12 minus Klammer auf minus 5 Klammer zu", "7.98" is "7,98",
+// "m²" is "Quadratmeter".
+QString spokenTerm(const QString& shown);
