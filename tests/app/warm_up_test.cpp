@@ -46,8 +46,7 @@ QStringList snapshot() {
 
 bool waitUntilDone(QObject* warmUp) {
     QPointer<QObject> running(warmUp);
-    QTest::qWaitFor([&] { return running.isNull(); }, 10000);
-    return running.isNull();
+    return QTest::qWaitFor([&] { return running.isNull(); }, 10000);
 }
 } // namespace
 

@@ -241,6 +241,46 @@ class CanvasTest : public QObject {
         QCOMPARE(kept.pixelColor(3, 3).alpha(), 0);
     }
 
+    // A picture as large as the board's lives in memory of its own: a copy that a window
+    // still shows keeps its pixels while the canvas draws on, grows, and is gone.
+    void copiesOfAPictureOutliveItsDrawing_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("small") << 20 << 10 << 1;
+        QTest::newRow("board") << 832 << 555 << 1;
+        QTest::newRow("board, twice as dense") << 832 << 555 << 2;
+    }
+    void copiesOfAPictureOutliveItsDrawing() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, ratio);
+        QImage copy, masked;
+        QImage expected, expectedMasked;
+        {
+            Canvas c(width, height, ratio);
+            c.Transparent = true;
+            c.Line(0, 5, width, 5);
+            copy = c.image();
+            c.shownImage(masked);
+            expected = copy.copy();
+            expectedMasked = masked.copy();
+            QCOMPARE(copy.pixelColor(3 * ratio, 5 * ratio), QColor(Qt::black));
+            c.PenColor = clRed;
+            c.Line(0, 7, width, 7);
+            QCOMPARE(c.Pixel(3, 7), clRed);
+            c.SetSize(width + 10, height + 10);
+            c.Line(0, 8, width, 8);
+            QCOMPARE(c.Pixel(3, 5), clBlack);
+            QCOMPARE(c.Pixel(width + 5, height + 5), clWhite);
+            QCOMPARE(copy, expected);
+        }
+        QCOMPARE(copy, expected);
+        QCOMPARE(masked, expectedMasked);
+        QCOMPARE(masked.pixelColor(3 * ratio, 5 * ratio), QColor(Qt::black));
+        QCOMPARE(masked.pixelColor(3 * ratio, 6 * ratio).alpha(), 0);
+    }
+
     // A reset canvas is a new one of the same size, in the same memory.
     void resetStartsAfreshInTheSameMemory() {
         Canvas c(30, 20, 2);
