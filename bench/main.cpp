@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <sched.h>
 #include <string>
 #include <unistd.h>
 
@@ -171,6 +172,16 @@ int main(int argc, char** argv) {
     const int repetitions = takeIntOption(argc, argv, "--repetitions", 9);
     const int firstRuns = takeIntOption(argc, argv, "--first-runs", 5);
     const int idleMs = takeIntOption(argc, argv, "--idle-ms", 600);
+    // Everything on the core the bench starts on, every probe included: left to the
+    // scheduler, a process that moved to the other core during its start-up took a quarter
+    // longer (62 or 77 ms at random), which decided the ratios more than the program did.
+    const bool oneCore = takeIntOption(argc, argv, "--one-core", 1) != 0;
+    if (oneCore) {
+        cpu_set_t core;
+        CPU_ZERO(&core);
+        CPU_SET(sched_getcpu(), &core);
+        sched_setaffinity(0, sizeof core, &core);
+    }
     const std::string loadBefore = loadAverage();
 
     std::fprintf(stderr, "start-up: %d pairs ...\n", pairs);
@@ -211,9 +222,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     DestroyForms();
 
-    std::printf("\nMedians, Release build, offscreen, Qt %s, %ld cores, load average %s before and %s "
+    std::printf("\nMedians, Release build, offscreen, Qt %s, %ld cores (%s), load average %s before and %s "
                 "after.\n\n",
-                qVersion(), sysconf(_SC_NPROCESSORS_ONLN), loadBefore.c_str(), loadAverage().c_str());
+                qVersion(), sysconf(_SC_NPROCESSORS_ONLN), oneCore ? "all runs on one" : "runs on any",
+                loadBefore.c_str(), loadAverage().c_str());
     std::printf("| Window | Measurement | Median (wall) | Processor | Target | Met |\n"
                 "|---|---|---|---|---|---|\n");
     if (pairs > 0) printStartup(startup);

@@ -29,8 +29,9 @@ bool sameBar(const QStyleOptionSlider& a, const QStyleOptionSlider& b) {
            a.activeSubControls == b.activeSubControls && a.orientation == b.orientation &&
            a.minimum == b.minimum && a.maximum == b.maximum && a.sliderPosition == b.sliderPosition &&
            a.sliderValue == b.sliderValue && a.singleStep == b.singleStep && a.pageStep == b.pageStep &&
-           a.upsideDown == b.upsideDown && a.tickPosition == b.tickPosition && a.tickInterval == b.tickInterval &&
-           a.notchTarget == b.notchTarget && a.dialWrapping == b.dialWrapping;
+           a.upsideDown == b.upsideDown && a.tickPosition == b.tickPosition &&
+           a.tickInterval == b.tickInterval && a.notchTarget == b.notchTarget &&
+           a.dialWrapping == b.dialWrapping;
 }
 
 class KeptScrollBars : public QProxyStyle {
