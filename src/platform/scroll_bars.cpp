@@ -17,8 +17,10 @@ QImage beneath(QPainter* painter, const QRect& rect) {
     QPaintDevice* device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) return {};
     const QImage& target = *static_cast<const QImage*>(device);
-    if (painter->deviceTransform().type() > QTransform::TxScale) return {};
-    const QRect onDevice = painter->deviceTransform().mapRect(QRectF(rect)).toAlignedRect();
+    // Scaled for a high-density screen, the style's gradient comes out a grey level apart in
+    // places when drawn into a picture: there the bar is drawn as it comes.
+    if (painter->deviceTransform().type() > QTransform::TxTranslate) return {};
+    const QRect onDevice = painter->deviceTransform().mapRect(rect);
     if (!target.rect().contains(onDevice)) return {};
     return target.copy(onDevice);
 }
@@ -56,7 +58,6 @@ class KeptScrollBars : public QProxyStyle {
             k.hints = painter->renderHints();
             k.under = under;
             k.drawn = std::move(under);
-            k.drawn.setDevicePixelRatio(painter->device()->devicePixelRatioF());
             QPainter p(&k.drawn);
             p.setRenderHints(painter->renderHints());
             p.setPen(painter->pen());
