@@ -68,20 +68,21 @@ QImage pictureImage(int width, int height, QImage::Format format) {
 Canvas::Canvas(int width, int height, int ratio)
     : m_width(width), m_height(height), m_ratio(std::max(ratio, 1)) {}
 
+QImage Canvas::whitePicture(int width, int height) const {
+    QImage picture = pictureImage(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(m_ratio);
+    picture.fill(Qt::white);
+    return picture;
+}
+
 QImage& Canvas::pixels() const {
-    if (m_pixels.isNull()) {
-        m_pixels = pictureImage(m_width * m_ratio, m_height * m_ratio, QImage::Format_RGB32);
-        m_pixels.setDevicePixelRatio(m_ratio);
-        m_pixels.fill(Qt::white);
-    }
+    if (m_pixels.isNull()) m_pixels = whitePicture(m_width, m_height);
     return m_pixels;
 }
 
 void Canvas::SetSize(int width, int height) {
     if (!m_pixels.isNull()) {
-        QImage next = pictureImage(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
-        next.setDevicePixelRatio(m_ratio);
-        next.fill(Qt::white);
+        QImage next = whitePicture(width, height);
         QPainter p(&next);
         p.drawImage(0, 0, m_pixels);
         p.end();

@@ -85,6 +85,8 @@ class Canvas {
     // A canvas that is all white has no pixels yet: most pictures made at start-up stay
     // blank until their window opens.
     QImage& pixels() const;
+    // A white picture of that many logical pixels, at the canvas's ratio.
+    QImage whitePicture(int width, int height) const;
     mutable QImage m_pixels;
     int m_width = 0;
     int m_height = 0;

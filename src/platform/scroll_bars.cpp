@@ -44,11 +44,8 @@ class KeptScrollBars : public QProxyStyle {
         QImage under = control == CC_ScrollBar && bar && widget ? beneath(painter, option->rect) : QImage();
         if (under.isNull()) return QProxyStyle::drawComplexControl(control, option, painter, widget);
 
-        auto kept = m_kept.find(widget);
-        if (kept == m_kept.end()) {
-            kept = m_kept.emplace(widget, Kept{}).first;
-            connect(widget, &QObject::destroyed, this, [this, widget] { m_kept.erase(widget); });
-        }
+        const auto [kept, first] = m_kept.try_emplace(widget);
+        if (first) connect(widget, &QObject::destroyed, this, [this, widget] { m_kept.erase(widget); });
         Kept& k = kept->second;
         const bool same = !k.drawn.isNull() && sameBar(k.bar, *bar) && k.hints == painter->renderHints() &&
                           k.under == under;
