@@ -134,8 +134,8 @@ void TForm13::BitBtn3Click() {
     // The new task is shown whole from its first square, wherever the last one was worked
     // on, and the keys start right under it.
     if (StringGrid1->currentIndex().isValid())
-        StringGrid1->selectionModel()->setCurrentIndex(StringGrid1->model()->index(StringGrid1->FixedRows(), 0),
-                                                       QItemSelectionModel::NoUpdate);
+        StringGrid1->selectionModel()->setCurrentIndex(
+            StringGrid1->model()->index(StringGrid1->FixedRows(), 0), QItemSelectionModel::NoUpdate);
     StringGrid1->horizontalScrollBar()->setValue(0);
     StringGrid1->verticalScrollBar()->setValue(0);
 }

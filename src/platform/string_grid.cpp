@@ -342,7 +342,8 @@ void TStringGrid::SetFixedRows(int rows) {
     styleAll();
     syncFixedView();
     if (currentIndex().isValid() && !belowFixedRows(currentRow()))
-        selectionModel()->setCurrentIndex(model()->index(m_fixedRows, currentColumn()), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(model()->index(m_fixedRows, currentColumn()),
+                                          QItemSelectionModel::NoUpdate);
 }
 
 void TStringGrid::SetFixedCols(int cols) {

@@ -428,6 +428,7 @@ class WorksheetTest : public QObject {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             QTest::keyClicks(QApplication::focusWidget(), "5");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
             QCOMPARE(rowCells(grid, 4, 0, 5), QStringList({"", "", "", "5", "", ""}));
 
             // With the mouse on the result's first square, then digits and arrows.

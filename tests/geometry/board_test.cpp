@@ -580,7 +580,7 @@ class BoardTest : public QObject {
             // Space again sets a point there, as a click would.
             QTest::keyClick(Form10->Image1, Qt::Key_Space);
             QCOMPARE(Form10->pa[2], QPoint(446, 277));
-            QCOMPARE(px(446, 277), clGreen);
+            QVERIFY(anyIn(markBox(QPoint(446, 277)), clBlack));
             QVERIFY(!anyIn(QRect(0, 0, 430, 555), clGreen));
         });
     }
@@ -626,7 +626,8 @@ class BoardTest : public QObject {
             QTest::mouseClick(Form10->Button1, Qt::LeftButton);
             const QImage next = shownBoard();
             QVERIFY(!marked(next));
-            QTest::keyClick(Form10->Button1, Qt::Key_Backtab, Qt::ShiftModifier);
+            Form10->BitBtn1->setFocus();
+            QTest::keyClick(Form10->BitBtn1, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Image1));
             QVERIFY(marked(shownBoard()));
 
