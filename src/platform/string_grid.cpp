@@ -297,6 +297,11 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
         watched != indexWidget(currentIndex()))
         return QTableWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // F2 while typing, as in a spreadsheet: from now on the arrows move within the text.
+    if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+        m_editedByTyping = false;
+        return true;
+    }
     const bool across = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
     const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||

@@ -462,6 +462,15 @@ class WorksheetTest : public QObject {
             QVERIFY(!cellEditor(grid));
             QCOMPARE(grid->Cells(5, 4), QStringLiteral("0198"));
             QCOMPARE(grid->currentRow(), 5);
+            // F2 while typing turns the arrows to the text as well.
+            QTest::keyClicks(grid, "3");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            QTest::keyClicks(QApplication::focusWidget(), "4");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(grid->Cells(5, 5), QStringLiteral("43"));
+            QCOMPARE(grid->currentColumn(), 5);
         });
     }
 
