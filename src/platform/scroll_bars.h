@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Scroll bars that are drawn once and then shown again from a picture for as long as
 // nothing they are drawn from changes: their value, range, state, palette, size and the
