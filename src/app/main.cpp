@@ -10,8 +10,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zahlwirbel"));
-    // Lets the desktop match the windows to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("zahlwirbel"));
+    // Lets the desktop match the windows to the installed entry and its icon; on Wayland
+    // this is the windows' application id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZW_APP_ID));
     CreateForms();
     Form1->show();
     warmUpAfterFirstPaint(Form1);
