@@ -4,7 +4,6 @@
 #include "platform/string_grid.h"
 
 #include "platform/accessibility.h"
-#include "platform/scroll_bars.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -98,7 +97,6 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    keepScrollBarPictures(this);
     setRowCount(rows);
     setColumnCount(cols);
     // Cells the pupil's editor creates get their name the same way.
