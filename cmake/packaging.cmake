@@ -27,7 +27,7 @@ file(READ ${gen}/check/${ZW_APP_ID}.metainfo.xml metainfo)
 if(NOT url)
   string(REGEX REPLACE "\n *<screenshots>.*</screenshots>" "" metainfo "${metainfo}")
 endif()
-file(CONFIGURE OUTPUT ${gen}/${ZW_APP_ID}.metainfo.xml CONTENT "${metainfo}")
+file(CONFIGURE OUTPUT ${gen}/${ZW_APP_ID}.metainfo.xml CONTENT "${metainfo}" @ONLY)
 configure_file(assets/zahlwirbel.1.in ${gen}/zahlwirbel.1 @ONLY)
 configure_file(packaging/debian/changelog.in ${gen}/changelog @ONLY)
 add_custom_command(OUTPUT ${gen}/zahlwirbel.1.gz ${gen}/changelog.gz
