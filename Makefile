@@ -1,7 +1,10 @@
+# SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean format format-check asan package bench fuzz soak screenshots
+.PHONY: all setup configure build run test clean format format-check asan package package-check bench fuzz soak screenshots
 
 all: build
 
@@ -50,9 +53,15 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zw_bench
 	$(BENCH_BUILD)/bench/zw_bench $(BENCH_ARGS)
 
-# A Debian package of the program, its menu entry and icons (build/zahlwirbel_*.deb).
+# A Debian package of the program, its menu entry, icons, metainfo and manual page
+# (build/zahlwirbel_<version>_<arch>.deb).
 package: build
 	cd $(BUILD) && cpack
+
+# The package and the sources as a distribution checks them: lintian, AppStream,
+# the desktop entry and the licence of every file, all without error or warning.
+package-check: package
+	scripts/package-check $(BUILD)
 
 format-check:
 	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')

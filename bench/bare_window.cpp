@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: one empty main window of the program's size, shown and
 // painted once.
 #include "first_paint.h"

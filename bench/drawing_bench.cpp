@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The raw limit for the set square's picture: the same lines and texts drawn straight
 // with QPainter on an image of the same size, and the same through the program's Canvas.
 #include "benchmarks.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Driving the real windows as the pupil does, without the test framework: open a window
 // through its menu item and act inside its modal loop, type answers, move the mouse.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's first opening as the pupil meets it in a fresh process: the program starts as
 // main starts it, stays idle for a moment after the main window's first paint (the pupil
 // reads the menu), then one menu command opens its window. Prints the milliseconds from the

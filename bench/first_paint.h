@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Acting right after a window's first paint, so a start-up can be timed from the outside
 // up to the moment the pupil would see the window, or the program left idle from there.

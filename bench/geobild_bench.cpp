@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning the set square by one degree rebuilds its whole picture. This measures that
 // rebuild at a new angle each time, and the masking that makes it transparent on screen,
 // against the 16.7 ms of a frame at 60 Hz.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make bench: start-up against a bare Qt window, then every handler with its repaint,
 // printed as one table of medians beside their targets. Nothing here fails on a time.
 #include "benchmarks.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Start-up of the program against a bare Qt window, and against the bare window with one
 // menu title: all run as fresh processes, in turn, and each run's wall time and peak

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, as main runs it, ending after the main window's first paint.
 // --idle-memory: idle for a second from there, then prints the resident memory.
 // --no-warm-up: without the font work main starts once the main window has painted.

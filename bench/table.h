@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The benchmarks as rows of one table: each is registered with Google Benchmark under
 // its label, timed per call by the benchmark itself, and reported as the median of its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second yardstick: the bare window with one menu title, the least a window showing
 // any text needs. Its first text reads the system's font configuration and loads a font,
 // which the empty window never does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window's buttons as the pupil presses them, each with the repaint of the whole
 // window (grab), and the opening of every window from the menu.
 #include "benchmarks.h"

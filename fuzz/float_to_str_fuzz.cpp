@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The general number format: at most 15 significant digits, no trailing zeros, no
 // separator for whole values, and the text reads back (with either separator) to the
 // number rounded to 15 digits, which prints as the same text again.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every fuzz target shares: reading the raw input as texts and numbers, and failing
 // loudly with the input's meaning when a property does not hold.

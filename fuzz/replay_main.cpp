@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays a fuzz target's corpus without the fuzzer, so the suite keeps every stored
 // input as a regression case. Arguments are files or folders of files.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The subtraction worksheet's result row: only columns 1 to 5 count; a cell that is no
 // whole number ends the reading with its own message, any other row reads as the sum of
 // its cells weighted by their columns; the digit pieces name exactly the wrong digits;

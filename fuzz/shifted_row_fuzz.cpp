@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The division worksheet's second row, read into its pieces: each piece is a run of the
 // row's cells, and a row with ":" before "=" splits exactly at the first of each; a row without both
 // markers is never judged right; and the right row, in any of the ways a pupil may write

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole-number conversion: it accepts exactly blanks or tabs, an optional sign and
 // decimal digits within 32 bits; what it accepts prints back to an equal number, and
 // what it refuses raises exactly the message the pupil sees.

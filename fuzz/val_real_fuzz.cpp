@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lenient real reading with the comma handling in front of it: never NaN or
 // infinity, 0 for every text that is not a complete number, the value of the number for
 // every text that is; and the comma step turns only the last comma into a point.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main window and every exercise window, each with a task posed and
 // answered, into PNG files for the README (`make screenshots` writes docs/screenshots/).
 // The random draws come from a fixed seed, so every run shows the same tasks.

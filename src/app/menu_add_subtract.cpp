@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six commands of the addition and subtraction window. The operator is written after
 // Leeren, because Leeren empties it.
 #include "app/forms.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands of the two area windows. They pose nothing and clear nothing: the last
 // figure or task stays and can still be checked; the caption chooses the figure kind.
 #include "app/forms.h"

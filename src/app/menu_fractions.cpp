@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fraction commands. Visibility is set before the caption, and each opening clears
 // the window and poses a fresh, counted task.
 #include "app/forms.h"

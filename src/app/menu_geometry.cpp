@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eight commands of the drawing board. Each shows the buttons of its task group and
 // hides the rest; the cuboid command poses its task before it sets the buttons.
 #include "app/forms.h"

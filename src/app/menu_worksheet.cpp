@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two commands of the worksheet. They pose no task: the window shows what it showed
 // last, in the new mode and size, until the pupil presses "&Neu".
 #include "app/forms.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The area of a green figure on squared paper, in cm²: a staircase of squares or a
 // trapezoid, told apart by the last letter of the window's caption.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Figures on squared paper: where the grid lines and the figure's squares lie in the
 // drawing area, which squares or corners a new figure has, and its area in squares.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "areas/unit_conversion_logic.h"
 
 #include "platform/rtl.h"

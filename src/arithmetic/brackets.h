@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Calculating with brackets: the pupil rewrites a term  ±a ± ( ±b ± c' )  in three
 // lines; "Prüfen" shows the term's value to compare with. Nothing is judged or counted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Calculating with brackets: a term  ±a ± ( ±b ± c' )  where c' is c or ( -c ), shown as
 // texts, and its value.

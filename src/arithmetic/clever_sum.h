@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Clever adding: the pupil lays five number tiles into the template
 // ( _ + _ ) + ( _ + _ ) + _ , adds the brackets below and types the total.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Clever adding: five numbers, four of them two pairs t + a and t - a around a multiple
 // of ten, so each pair adds up to a round number; only the pupil's total is judged.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A number tile: an image control that draws its own number and follows the mouse
 // while the left button holds it. It lies wherever it is let go; nothing snaps it into

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worksheet: a grid of small cells like squared paper, for written subtraction or,
 // when the caption begins with "D", for dividing decimal numbers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worksheet: written subtraction of two numbers from a third, and division of
 // decimal numbers by shifting the decimal point. Posing a task, laying it out in cells

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reducing and expanding fractions in one layout; the first letter of the caption is the
 // mode ("K" reduce, "E" expand).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reducing and expanding fractions: drawing a task, bringing a fraction to lowest terms,
 // and judging the pupil's answer read from the window's texts.

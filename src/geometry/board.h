@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The geometry drawing board: eight construction tasks told apart by the window's
 // caption, the pupil's points and lines drawn with the mouse, and the model solutions.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing board's arithmetic: which task a caption names, the reflections, the
 // random directions turned into board points, and the angle-kind verdict.

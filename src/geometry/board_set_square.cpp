@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The set square on the drawing board: switched on and off, dragged by its marker,
 // turned with the spin edit, and removed whenever the window closes.
 #include "geometry/board.h"

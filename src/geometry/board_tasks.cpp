@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Posing the board's tasks and drawing their model solutions.
 #include "geometry/board.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The on-screen set square ("Geodreieck"): a transparent picture lying over the drawing
 // board, turned about the zero of its scale.

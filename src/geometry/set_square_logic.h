@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The set square's picture: a right isosceles triangle with a centimetre scale along its
 // long side, a protractor and parallels, turned about the scale's zero.

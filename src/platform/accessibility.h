@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a screen reader gets from the windows beyond Qt's own: a label with an accessible
 // name says its name and what it shows ("Erste Zahl: 17") and nothing while it shows

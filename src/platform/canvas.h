@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A drawing surface over a QImage that keeps its drawing state between operations:
 // each operation uses the pen, brush and font as the previous ones left them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small helpers that build the windows' controls at their design positions, with the
 // platform's button behaviour: Enter presses the focused button, elsewhere only a default

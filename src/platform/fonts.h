@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every font the program writes in, named once. The windows are designed in pixels, so
 // their fonts have pixel sizes; pictures write in the application's font, without

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Base of every exercise and record window: a dialog shown modally from the menu, with
 // the caption as a plain text and a hook that runs however the window is closed.

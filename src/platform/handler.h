@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The boundary between Qt's event loop and the handlers: no exception ever unwinds
 // through Qt. A conversion error ends the handler and its message is reported.

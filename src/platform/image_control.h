@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An image control: shows a canvas and reports mouse presses, moves and releases with
 // button and position in its own pixels. Base of the tiles and the set square.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Run-time functions the exercises are written against: random numbers, whole-number
 // conversion with its error, the lenient real reading and the number formats.

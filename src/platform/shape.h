@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A circle shape filled with a brush colour, reporting mouse presses, moves and releases.
 // Given the focus, arrows drag it as the mouse would, and "+" and "-" ask for a step.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A string grid: cells addressed (column, row), a number of fixed rows at the top drawn
 // as headings and never editable, the other cells editable in place or read-only. The

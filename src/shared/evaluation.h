@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The evaluation table: per kind of exercise the tasks posed and the answers judged
 // right or wrong. Counters only ever grow, one at a time, through Erh.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The windows of the shared records, one instance each, reached by every exercise through
 // these globals; start-up creates them with the other windows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader gets, read through Qt's accessibility interfaces: every control a
 // pupil reads, types into or presses has a name, answer fields say what to type, labels
 // say what they show and nothing while they show nothing, each task and verdict is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program by keyboard alone: Esc closes every window, Enter presses the focused
 // button and, from any other control, no button except the difficulty dialog's "&Ok", Tab
 // visits the controls in their order, the "&" letters press their buttons, and the menu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and the menu: the windows exist in their order, the records start empty,
 // the menu tree is the one the pupil sees, and the do-nothing items open nothing.
 

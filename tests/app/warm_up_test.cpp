@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The font work main starts after the main window's first paint: it must leave every
 // window as it was (nothing shown, polished, drawn at random or recorded) and end with the
 // windows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Area on squared paper through the real window: the menu sets the figure kind, "&Neu"
 // draws a scripted figure, "&Prüfen" judges the area in cm².
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Area unit conversion through the real window: "&Neu" poses a scripted conversion,
 // "&Prüfen" judges the answer in the target unit.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Addition and subtraction through the real window: the menu sets the mode, "&Neu" poses
 // a scripted task, "&Prüfen" judges what the pupil typed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Calculating with brackets: the term drawn in its fixed order with its value, shown in
 // the window's four lines; "Prüfen" shows the value whatever the pupil typed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clever adding without a window: the pairs around round numbers and the ranges they are
 // drawn from, how tiles take the numbers, and judging the total.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clever-adding window through the real start-up: the first task posed and counted
 // while the window is created, the tiles with the task's numbers in their slots, moving
 // them with the mouse, and judging the total with its records.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worksheet's rules without a window: the draws, the layout of a division task, the
 // digit check and the number read from the result row, and the reading of the shifted row.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worksheet through the menu: the pupil poses a task, writes digits into the cells
 // with the keyboard, checks and looks at the solution, in both modes.
 

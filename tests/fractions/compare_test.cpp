@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Comparing fractions through the real window: the task drawn, the sign judged exactly,
 // the buttons, and no records at all.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reducing to lowest terms: the fraction and the factor removed, on a table of fractions.
 
 #include "fractions/reduce_expand_logic.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reducing and expanding fractions through the real window: the menu's preparation, the
 // tasks drawn, the verdicts, the counters in rows "Kürzen" and "Erweitern", the error
 // lines, the silent stop on empty fields and the conversion error.

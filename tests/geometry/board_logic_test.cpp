@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's arithmetic: task kinds from caption letters, reflections, directions turned
 // into board points, and the angle-kind verdict.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing board through the real window: the menu sets caption and buttons and poses
 // a scripted task, the pupil draws with the mouse, "&Prüfen" draws the model solution.
 // The board's pixels say what was drawn.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning points of the set square's picture, and the picture itself at a few angles.
 
 #include "geometry/set_square_logic.h"

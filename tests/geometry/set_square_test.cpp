@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The set square on the drawing board, through the real window: switched on and off,
 // dragged by its marker, turned with the spin edit, removed however the window closes.
 // Mouse input goes to the window itself, so Qt decides which control gets it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing on a high-density screen (device pixel ratio 2): coordinates stay logical, a
 // one-pixel line covers two device pixels, slanted lines and text are drawn at the
 // finer resolution, and each logical pixel reads as it does at ratio 1.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exact pixels of lines, polygon outlines and texts: every direction starts on its first
 // point and leaves out its last, corners lie on the outline, and texts have no blended edges.
 

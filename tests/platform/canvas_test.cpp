@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas keeps its drawing state between operations; pixels say what was drawn.
 
 #include "platform/canvas.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window behaviour the exercises rely on: the error boundary, closing buttons, Enter
 // pressing only a default button, one-line fields, late mnemonic clicks, and the string
 // grid's fixed and editable cells.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run-time functions the exercises rely on: conversions, formats, rounding, draws.
 
 #include "platform/rtl.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded storm of pupil actions over every window, opened through its menu command:
 // clicks, typing and pasting, grid cells, drags on boards, tiles and markers, spin edits,
 // keys and every way of closing. After each action the shared records must still make

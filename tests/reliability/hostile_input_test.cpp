@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every field a pupil types into, fed the texts a hostile or careless pupil enters: each
 // gives exactly the verdict or the conversion message its window specifies, changes the
 // records exactly as one judged answer does, and nothing else.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long use without restart: every window opened and closed a thousand times, and the set
 // square switched on and off a thousand times, keep the number of objects and the
 // resident memory flat. (Leaks as such are LeakSanitizer's part in the sanitizer run.)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The difficulty dialog: only "&Ok" (or Enter, unless it is on "Abbrechen") stores the
 // checked level.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fixture every window test uses: the real start-up, scripted random draws, the
 // menu as the pupil uses it, modal windows driven from inside their loop, and the

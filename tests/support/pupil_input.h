@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Input as a pupil produces it, for the reliability tests: typing on the keyboard (which
 // cannot produce control characters), pasting (which can), the texts a hostile or
