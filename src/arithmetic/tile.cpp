@@ -81,5 +81,5 @@ void TZahl::paintEvent(QPaintEvent* event) {
     TImage::paintEvent(event);
     if (!hasFocus()) return;
     QPainter p(this);
-    drawFocusFrame(p, rect(), false);
+    drawFocusFrame(p, this, false);
 }

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -12,6 +13,14 @@
 class QDialog;
 
 QFont pixelFont(const QString& family, int pixelSize);
+
+// Colours come in pairs: a control that fixes its background fixes the text on it too, so
+// no theme can put its own text colour on it. Every other colour follows the theme.
+void setColourPair(QWidget* widget, QPalette::ColorRole background, const QColor& backgroundColour,
+                   QPalette::ColorRole text, const QColor& textColour);
+// The contrast of two colours as accessibility guidelines measure it: 1 for equal
+// colours up to 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b);
 
 // A control's font, set when its window is first shown (at once if it has been): the
 // pupil never sees the difference, and start-up looks up no font a window only needs

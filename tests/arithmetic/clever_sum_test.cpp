@@ -244,8 +244,8 @@ class CleverSumTest : public QObject {
             QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(27, 25));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
             QCOMPARE(tile->pos(), slot(4));
-            QCOMPARE(onScreen(slot(4) + QPoint(1, 20)), focusColour);
-            QCOMPARE(onScreen(slot(4) + QPoint(2, 20)), focusColour);
+            QCOMPARE(onScreen(slot(4) + QPoint(1, 20)), focusColour(tile));
+            QCOMPARE(onScreen(slot(4) + QPoint(2, 20)), focusColour(tile));
             QCOMPARE(onScreen(slot(4) + QPoint(0, 20)), QColor(Qt::black));
             QCOMPARE(onScreen(slot(4) + QPoint(3, 20)), QColor(Qt::white));
             for (int i = 0; i < 6; ++i)

@@ -498,7 +498,7 @@ class BoardTest : public QObject {
             QCOMPARE(Form10->Image1->penPos(), centre);
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
                 QStringLiteral("Stift bei x 416, y 277. ")));
-            QCOMPARE(shownOnBoard(centre + QPoint(5, 0)), focusColour);
+            QCOMPARE(shownOnBoard(centre + QPoint(5, 0)), focusColour(Form10->Image1));
             QCOMPARE(px(centre.x() + 5, centre.y()), clWhite);
 
             QTest::keyClick(Form10->Image1, Qt::Key_Space);
@@ -527,7 +527,7 @@ class BoardTest : public QObject {
             QCOMPARE(shownOnBoard(QPoint(826, 278)), QColor(Qt::white));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(Form10->Image1->penPos(), QPoint(831, 278));
-            QCOMPARE(shownOnBoard(QPoint(826, 278)), focusColour);
+            QCOMPARE(shownOnBoard(QPoint(826, 278)), focusColour(Form10->Image1));
         });
     }
 
