@@ -2,7 +2,6 @@
 
 #include "platform/accessibility.h"
 #include "platform/controls.h"
-#include "platform/scroll_bars.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -140,7 +139,6 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    keepScrollBarPictures(this);
     // The lines are drawn by the grid itself; the cells still leave room for them.
     setGridStyle(Qt::NoPen);
     setRowCount(rows);

@@ -13,7 +13,9 @@
 class SmallScreenTest : public QObject {
     Q_OBJECT
   private slots:
-    void theScreenIsSmall() { QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1024, 600)); }
+    void theScreenIsSmall() {
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1024, 600));
+    }
 
     void everyControlOfEveryWindowIsReachable() {
         Program program;
@@ -28,15 +30,16 @@ class SmallScreenTest : public QObject {
                 // when it takes the focus.
                 QList<QWidget*> chain;
                 for (QWidget* c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain())
-                    if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
+                    if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+                        !c->focusProxy())
                         chain << c;
                 QVERIFY2(!chain.isEmpty(), qPrintable(name));
                 for (QWidget* c : chain) {
                     c->setFocus(Qt::TabFocusReason);
                     const QRect shown(c->mapTo(w, QPoint(0, 0)), c->size());
-                    const QRect view = scroll ? QRect(scroll->viewport()->mapTo(w, QPoint(0, 0)),
-                                                      scroll->viewport()->size())
-                                              : w->rect();
+                    const QRect view =
+                        scroll ? QRect(scroll->viewport()->mapTo(w, QPoint(0, 0)), scroll->viewport()->size())
+                               : w->rect();
                     // A control larger than the view fills it, with its top left corner shown.
                     const QRect seen = shown & view;
                     const bool whole = (shown.width() <= view.width() ? seen.width() == shown.width()
@@ -66,7 +69,8 @@ class SmallScreenTest : public QObject {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Button1));
             QVERIFY(scroll->verticalScrollBar()->value() > 0);
-            const QRect shown(Form10->Button1->mapTo(scroll->viewport(), QPoint(0, 0)), Form10->Button1->size());
+            const QRect shown(Form10->Button1->mapTo(scroll->viewport(), QPoint(0, 0)),
+                              Form10->Button1->size());
             QVERIFY(scroll->viewport()->rect().contains(shown));
         });
     }

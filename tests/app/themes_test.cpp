@@ -30,7 +30,8 @@ QColor backgroundUnder(const QWidget* control) {
 // The text colour and what lies under it, for a control that shows text.
 std::optional<std::pair<QColor, QColor>> textColours(const QWidget* c) {
     const QPalette& p = c->palette();
-    if (qobject_cast<const QPushButton*>(c)) return std::pair(p.color(QPalette::ButtonText), p.color(QPalette::Button));
+    if (qobject_cast<const QPushButton*>(c))
+        return std::pair(p.color(QPalette::ButtonText), p.color(QPalette::Button));
     if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractSpinBox*>(c) ||
         qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QAbstractItemView*>(c))
         return std::pair(p.color(QPalette::Text), p.color(QPalette::Base));
@@ -67,7 +68,8 @@ void checkGridLines(TStringGrid* grid, const char* window) {
     const int x = grid->columnViewportPosition(col) + grid->columnWidth(col) - 1;
     const QColor line = picture.pixelColor(x, y), cell = grid->palette().color(QPalette::Base);
     if (contrastRatio(line, cell) < 3.0)
-        QFAIL(qPrintable(QStringLiteral("%1: grid line %2 on %3").arg(QLatin1String(window), line.name(), cell.name())));
+        QFAIL(qPrintable(
+            QStringLiteral("%1: grid line %2 on %3").arg(QLatin1String(window), line.name(), cell.name())));
 }
 } // namespace
 
@@ -138,13 +140,14 @@ class ThemesTest : public QObject {
                                 // The style keeps a few pixels free on each side of a cell's text.
                                 const int room = grid->columnWidth(col) - 6;
                                 if (needed > room)
-                                    QFAIL(qPrintable(QStringLiteral("%1 cell %2, %3: \"%4\" needs %5 px, has %6")
-                                                         .arg(QLatin1String(command.window))
-                                                         .arg(col)
-                                                         .arg(row)
-                                                         .arg(text)
-                                                         .arg(needed)
-                                                         .arg(room)));
+                                    QFAIL(qPrintable(
+                                        QStringLiteral("%1 cell %2, %3: \"%4\" needs %5 px, has %6")
+                                            .arg(QLatin1String(command.window))
+                                            .arg(col)
+                                            .arg(row)
+                                            .arg(text)
+                                            .arg(needed)
+                                            .arg(room)));
                             }
                 });
         }

@@ -88,20 +88,6 @@ std::pair<QImage, QImage> shownAndFullyDrawn(TStringGrid* grid) {
     return {shown, reference};
 }
 
-// The grid's window as shown, and once more with its scroll bars drawn by the application's
-// style itself, afresh.
-std::pair<QImage, QImage> shownAndBarsDrawnAfresh(TStringGrid* grid) {
-    const QImage shown = grid->grab().toImage();
-    QScrollBar* bars[] = {grid->verticalScrollBar(), grid->horizontalScrollBar()};
-    QStyle* kept = bars[0]->style();
-    for (QScrollBar* bar : bars)
-        bar->setStyle(QApplication::style());
-    const QImage reference = grid->grab().toImage();
-    for (QScrollBar* bar : bars)
-        bar->setStyle(kept);
-    return {shown, reference};
-}
-
 // Row 1 as a pupil writes it who shifts and divides right.
 QStringList rightShiftedRow(const DivisionTask& t) {
     const DivisionVerdict expected = judgeDivision(t, {});
@@ -497,43 +483,6 @@ class WorksheetTest : public QObject {
                 QCOMPARE(moved.copy(there.left(), there.top(), there.width(), rowHeight),
                          atRest.copy(before));
             }
-        });
-    }
-
-    // The scroll bars are shown from a picture while nothing about them changes; each move,
-    // press or change of size shows them as the style draws them then.
-    void scrollBarsFollowTheSheet() {
-        Program program;
-        ScriptedRandom script(task0625);
-        withModal("MenuItem3", [&](QWidget* w) {
-            TForm13* f = sheet(w);
-            TStringGrid* grid = f->StringGrid1;
-            QScrollBar* down = grid->verticalScrollBar();
-            QScrollBar* across = grid->horizontalScrollBar();
-            QVERIFY(down->isVisible() && across->isVisible());
-            const auto looksAsDrawnAfresh = [&](const char* step) {
-                const auto [shown, reference] = shownAndBarsDrawnAfresh(grid);
-                QVERIFY2(shown == reference, step);
-            };
-            looksAsDrawnAfresh("at rest");
-            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
-            typeInCell(grid, 3, 14, "7");
-            QVERIFY(down->value() > 0);
-            looksAsDrawnAfresh("scrolled down");
-            QTest::keyClick(grid, Qt::Key_End);
-            QVERIFY(across->value() > 0);
-            looksAsDrawnAfresh("scrolled across");
-            const QPoint slider = down->rect().center();
-            QTest::mousePress(down, Qt::LeftButton, {}, slider);
-            looksAsDrawnAfresh("slider held");
-            QTest::mouseRelease(down, Qt::LeftButton, {}, slider);
-            looksAsDrawnAfresh("slider let go");
-            grid->SetRowCount(30);
-            looksAsDrawnAfresh("more rows");
-            grid->SetRowCount(15);
-            QTest::keyClick(down, Qt::Key_Home);
-            QCOMPARE(down->value(), 0);
-            looksAsDrawnAfresh("back at the top");
         });
     }
 

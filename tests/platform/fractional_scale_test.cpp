@@ -34,7 +34,8 @@ int greenAcross(const QImage& picture, int fixed, bool column) {
     int count = 0;
     const int n = column ? picture.height() : picture.width();
     for (int i = 0; i < n; ++i)
-        if ((column ? picture.pixel(fixed, i) : picture.pixel(i, fixed)) == QColor(Qt::darkGreen).rgb()) ++count;
+        if ((column ? picture.pixel(fixed, i) : picture.pixel(i, fixed)) == QColor(Qt::darkGreen).rgb())
+            ++count;
     return count;
 }
 } // namespace
