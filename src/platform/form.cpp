@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <algorithm>
 
 TForm::TForm(const QString& name, const QString& caption, int clientWidth, int clientHeight) {
@@ -45,10 +44,10 @@ void TForm::fitToScreen() {
         scrollControls();
     }
     // Room for the scroll bars beside the page, where the screen has it.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QSize wanted = design;
-    if (design.height() > room.height()) wanted.rwidth() += bar;
-    if (design.width() > room.width()) wanted.rheight() += bar;
+    if (design.height() > room.height()) wanted.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
+    if (design.width() > room.width())
+        wanted.rheight() += m_scroll->horizontalScrollBar()->sizeHint().height();
     resize(wanted.boundedTo(room));
     const QSize outer = size().grownBy(frame);
     move(area.left() + std::max(0, (area.width() - outer.width()) / 2),

@@ -53,6 +53,8 @@ class SmallScreenTest : public QObject {
                 const bool tall = name == QLatin1String("MenuItem9") || name == QLatin1String("MenuItem11") ||
                                   name == QLatin1String("Flaechen");
                 QCOMPARE(scroll != nullptr, tall);
+                // The screen is wide enough for them: they scroll only up and down.
+                if (scroll) QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
             });
     }
 
