@@ -43,12 +43,19 @@ void TForm::fitToScreen() {
         m_design = design;
         scrollControls();
     }
-    // Room for the scroll bars beside the page, where the screen has it.
-    QSize wanted = design;
-    if (design.height() > room.height()) wanted.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
-    if (design.width() > room.width())
-        wanted.rheight() += m_scroll->horizontalScrollBar()->sizeHint().height();
-    resize(wanted.boundedTo(room));
+    // Room for a scroll bar beside the page in each direction that does not fit; a
+    // direction that fits gets no bar, and the window does not shrink below it.
+    const int barWidth = m_scroll->verticalScrollBar()->sizeHint().width();
+    const int barHeight = m_scroll->horizontalScrollBar()->sizeHint().height();
+    const bool across = design.width() + (design.height() > room.height() ? barWidth : 0) > room.width();
+    const bool down = design.height() + (across ? barHeight : 0) > room.height();
+    m_scroll->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const QSize wanted =
+        QSize(design.width() + (down ? barWidth : 0), design.height() + (across ? barHeight : 0))
+            .boundedTo(room);
+    setMinimumSize(across ? 0 : wanted.width(), down ? 0 : wanted.height());
+    resize(wanted);
     const QSize outer = size().grownBy(frame);
     move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
          area.top() + std::max(0, (area.height() - outer.height()) / 2));
