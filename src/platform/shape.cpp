@@ -19,7 +19,7 @@ void TShape::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.setBrush(toQColor(m_brush));
     p.drawEllipse(0, 0, width() - 1, height() - 1);
-    if (hasFocus()) drawFocusFrame(p, this, true);
+    if (hasFocus() && keyboardInUse(this)) drawFocusFrame(p, this, true);
 }
 
 void TShape::mousePressEvent(QMouseEvent* e) {
