@@ -15,12 +15,7 @@ TColor fromQColor(const QColor& c) {
 }
 
 Canvas::Canvas(int width, int height, qreal ratio)
-    : m_width(width), m_height(height), m_ratio(std::max(ratio, qreal(1))) {
-    // The pictures are laid out in pixels, so their writing is too: the size the system
-    // font has by default, whatever size the desktop sets.
-    Font = QFont(QStringLiteral("Sans"));
-    Font.setPixelSize(12);
-}
+    : m_width(width), m_height(height), m_ratio(std::max(ratio, qreal(1))) {}
 
 namespace {
 // Device pixels covering that many logical pixels: the last one may be cut by the

@@ -6,6 +6,8 @@
 // drawn sharp rather than scaled up. Logical pixel x begins at device pixel
 // DeviceStart(x), the first whose centre lies at or beyond x × ratio.
 
+#include "platform/fonts.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -46,7 +48,7 @@ class Canvas {
     TColor BrushColor = clWhite;
     TBrushStyle BrushStyle = bsSolid;
     TColor FontColor = clBlack;
-    QFont Font;
+    QFont Font = designFont(Fonts::Picture);
     // A transparent picture lets what lies beneath show through wherever it has the
     // transparent colour; drawing on it is unaffected.
     bool Transparent = false;

@@ -16,7 +16,7 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     // The windows are laid out in pixels, so their texts are too: at the size the system
     // font has by default, whatever size the desktop sets. A pupil who needs everything
     // larger gets it evenly from the desktop's scale factor.
-    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 12));
+    setFont(designFont(Fonts::Sans12));
 }
 
 void TForm::setVisible(bool visible) {
