@@ -18,6 +18,7 @@
 #include "fractions/reduce_expand.h"
 #include "geometry/board.h"
 #include "platform/rtl.h"
+#include "support/palettes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,6 +232,16 @@ int main(int argc, char** argv) {
     setRandomSource([&](int n) { return n > 0 ? int(draws() % unsigned(n)) : 0; });
     CreateForms();
 
+    // At a desktop scale other than 1 (QT_SCALE_FACTOR) one board shows how it is drawn
+    // there, in every device pixel.
+    if (qApp->devicePixelRatio() != 1) {
+        shoot("MenuItem9",
+              QStringLiteral("achsenspiegelung-%1.png").arg(qRound(qApp->devicePixelRatio() * 100)),
+              [](QWidget*) { click(Form10->Button5); });
+        DestroyForms();
+        return failures == 0 ? 0 : 1;
+    }
+
     shootMainWindow();
     shoot("schwierigkeitsgrad", QStringLiteral("schwierigkeitsgrad.png"));
     shoot("gemischt2", QStringLiteral("addieren-subtrahieren.png"), [](QWidget*) {
@@ -313,6 +324,15 @@ int main(int argc, char** argv) {
     shoot("geraden", QStringLiteral("zeichnen-mit-tastatur.png"), drawLineByKeyboard, true);
     shoot("Gesamtauswertung", QStringLiteral("gesamtauswertung.png"));
     shoot("Fehlerliste", QStringLiteral("fehlerliste.png"));
+
+    // One window under a dark theme: the area's beige keeps its dark writing, the rest
+    // follows the theme.
+    QApplication::setPalette(darkPalette());
+    shoot("Flaechenberechnungen1", QStringLiteral("flaechen-dunkel.png"), [](QWidget*) {
+        click(Form7->Button1);
+        type(Form7->Edit1, QString::number(Form7->ERG / 4 + 1));
+        click(Form7->Button2);
+    });
 
     DestroyForms();
     return failures == 0 ? 0 : 1;

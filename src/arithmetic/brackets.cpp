@@ -25,9 +25,7 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     auto edit = [&](const char* name, int x, int y, int w, const char* accessible) {
         QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, w, 31, QString::fromUtf8(accessible));
         e->setFont(editFont);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Text, Qt::black);
-        e->setPalette(p);
+        setColourPair(e, QPalette::Base, Qt::white, QPalette::Text, Qt::black);
         return e;
     };
     vz1 = text("vz1", "", 80, 63, 16, "Vorzeichen der ersten Zahl");

@@ -84,5 +84,5 @@ void TZahl::paintEvent(QPaintEvent* event) {
     TImage::paintEvent(event);
     if (!hasFocus() || !keyboardInUse(this)) return;
     QPainter p(this);
-    drawFocusFrame(p, rect(), false);
+    drawFocusFrame(p, this, false);
 }

@@ -19,9 +19,8 @@ const QString dragHint =
 } // namespace
 
 TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 842, 687) {
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // A white board with black writing in every theme, like the paper it stands for.
+    setColourPair(this, QPalette::Window, Qt::white, QPalette::WindowText, Qt::black);
     setAutoFillBackground(true);
 
     Image1 = new TImage(this, QStringLiteral("Image1"), 4, 8, 832, 555);
@@ -85,9 +84,8 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     Panel1->setAutoFillBackground(true);
     Panel1->setAccessibleName(QStringLiteral("Winkelarten"));
     Panel1->setAccessibleDescription(QStringLiteral("Die Art des gezeichneten Winkels anklicken"));
-    QPalette face = Panel1->palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    Panel1->setPalette(face);
+    // A light face on the white board, whatever the theme's buttons look like.
+    setColourPair(Panel1, QPalette::Window, QColor(239, 239, 239), QPalette::WindowText, Qt::black);
     const char* kinds[] = {"rechter Winkel", "gestreckter Winkel", "spitzer Winkel", "stumpfer Winkel",
                            "überstumpfer Winkel"};
     QRadioButton** angleButtons[] = {&RadioButton4, &RadioButton5, &RadioButton6, &RadioButton7,

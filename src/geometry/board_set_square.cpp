@@ -57,7 +57,7 @@ void stackAsImageControl(TGeo* geo) {
 void TForm10::Button6Click() {
     if (Button6->text() == setSquareOn) {
         Shape1->move(315, 315);
-        Geo = new TGeo(this);
+        Geo = new TGeo(client());
         stackAsImageControl(Geo);
         GeoErzeugen(Geo);
         Shape1->show();

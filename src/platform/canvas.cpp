@@ -17,11 +17,27 @@ TColor fromQColor(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-Canvas::Canvas(int width, int height, int ratio)
-    : m_width(width), m_height(height), m_ratio(std::max(ratio, 1)) {}
+Canvas::Canvas(int width, int height, qreal ratio)
+    : m_width(width), m_height(height), m_ratio(std::max(ratio, qreal(1))) {}
+
+namespace {
+// Device pixels covering that many logical pixels: the last one may be cut by the
+// screen's edge of the control, but is there to be shown.
+int deviceSize(int logical, qreal ratio) {
+    return int(std::ceil(logical * ratio - 1e-9));
+}
+} // namespace
+
+int Canvas::DeviceStart(int x) const {
+    return int(std::ceil(x * m_ratio - 0.5));
+}
+
+int Canvas::LineWidth() const {
+    return std::max(1, int(std::lround(m_ratio)));
+}
 
 QImage Canvas::whitePicture(int width, int height) const {
-    QImage picture = QImage(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
+    QImage picture = QImage(deviceSize(width, m_ratio), deviceSize(height, m_ratio), QImage::Format_RGB32);
     picture.setDevicePixelRatio(m_ratio);
     picture.fill(Qt::white);
     return picture;
@@ -44,13 +60,13 @@ void Canvas::SetSize(int width, int height) {
     m_height = height;
 }
 
-void Canvas::SetRatio(int ratio) {
-    ratio = std::max(ratio, 1);
+void Canvas::SetRatio(qreal ratio) {
+    ratio = std::max(ratio, qreal(1));
     if (ratio == m_ratio) return;
     // Until the next drawing, what is there is shown scaled rather than lost.
     if (!m_pixels.isNull()) {
-        m_pixels =
-            m_pixels.scaled(m_width * ratio, m_height * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_pixels = m_pixels.scaled(deviceSize(m_width, ratio), deviceSize(m_height, ratio),
+                                   Qt::IgnoreAspectRatio, Qt::FastTransformation);
         m_pixels.setDevicePixelRatio(ratio);
     }
     m_ratio = ratio;
@@ -59,8 +75,10 @@ void Canvas::SetRatio(int ratio) {
 void Canvas::setupPainter(QPainter& p, bool withBrush) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
+    // As wide as the lines drawn pixel by pixel, in device pixels.
     QPen pen(toQColor(PenColor));
-    pen.setWidth(1);
+    pen.setCosmetic(true);
+    pen.setWidth(LineWidth());
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     if (PenStyle == psDot) pen.setDashPattern({3, 3});
@@ -80,10 +98,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (m_pixels.isNull() && BrushStyle == bsSolid && BrushColor == clWhite && PenColor == clWhite &&
         x1 <= 0 && y1 <= 0 && x2 >= m_width && y2 >= m_height)
         return;
-    QPainter p(&pixels());
-    setupPainter(p, true);
-    if (BrushStyle == bsSolid) p.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(BrushColor));
-    p.end();
+    if (BrushStyle == bsSolid) fill(x1, y1, x2, y2, BrushColor);
     outline(x1, y1, x2, y2);
 }
 
@@ -128,6 +143,13 @@ class DevicePixels {
         if (x >= 0 && y >= 0 && x < m_width && y < m_height)
             reinterpret_cast<QRgb*>(m_bits + y * m_stride)[x] = m_colour;
     }
+    void fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
+        x1 = std::max<int64_t>(x1, 0), y1 = std::max<int64_t>(y1, 0);
+        x2 = std::min(x2, m_width), y2 = std::min(y2, m_height);
+        for (int64_t y = y1; y < y2; ++y)
+            std::fill(reinterpret_cast<QRgb*>(m_bits + y * m_stride) + x1,
+                      reinterpret_cast<QRgb*>(m_bits + y * m_stride) + std::max(x1, x2), m_colour);
+    }
 
   private:
     uchar* m_bits;
@@ -136,11 +158,14 @@ class DevicePixels {
     QRgb m_colour;
 };
 
-// At a ratio above 1 each logical pixel of the line becomes a ratio × ratio block whose
-// device columns (or rows, for a steep line) slide towards the next pixel's block, so a
-// slanted line steps in device pixels instead of whole blocks. The top left device pixel
-// of a block is set exactly when the logical pixel belongs to the line, as at ratio 1.
-void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, int ratio) {
+// At a ratio above 1 each logical pixel of the line becomes a block of device pixels, as
+// long along the line as the logical pixel is and width thick across it, whose device
+// columns (or rows, for a steep line) slide towards the next pixel's block, so a slanted
+// line steps in device pixels instead of whole blocks. The top left device pixel of a
+// block is set exactly when the logical pixel belongs to the line, as at ratio 1.
+void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, const Canvas& canvas) {
+    const qreal ratio = canvas.Ratio();
+    const int width = canvas.LineWidth();
     if (image.depth() != 32) image = image.convertToFormat(QImage::Format_RGB32);
     const DevicePixels device(image, colour);
     const std::vector<QPoint> pixels = linePixels(from, to);
@@ -161,11 +186,13 @@ void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, i
             next = i + 1 < n ? pixels[size_t(i + 1)] : to;
         else if (i > 0)
             next = pixels[size_t(i - 1)];
-        const int step = flat ? next.y() - p.y() : next.x() - p.x();
-        for (int k = 0; k < ratio; ++k)
-            for (int t = 0; t < ratio; ++t) {
-                const int64_t along = int64_t(ratio) * (flat ? p.x() : p.y()) + k;
-                const int64_t across = int64_t(ratio) * (flat ? p.y() : p.x()) + int64_t(k) * step + t;
+        const int a = flat ? p.x() : p.y(), c = flat ? p.y() : p.x(), cNext = flat ? next.y() : next.x();
+        const int64_t along0 = canvas.DeviceStart(a), length = canvas.DeviceStart(a + 1) - along0;
+        const int64_t across0 = canvas.DeviceStart(c), step = canvas.DeviceStart(cNext) - across0;
+        for (int64_t k = 0; k < length; ++k)
+            for (int t = 0; t < width; ++t) {
+                const int64_t along = along0 + k;
+                const int64_t across = across0 + k * step / length + t;
                 if (flat)
                     device.set(along, across);
                 else
@@ -190,7 +217,7 @@ void Canvas::LineTo(int x, int y) {
         p.drawLine(from, to);
         return;
     }
-    plotLine(pixels(), from, to, toQColor(PenColor).rgb(), PenStyle == psDot, m_ratio);
+    plotLine(pixels(), from, to, toQColor(PenColor).rgb(), PenStyle == psDot, *this);
 }
 
 // The outline of a rectangle as closed lines, so every corner lies on it at any ratio.
@@ -248,15 +275,15 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-    QPainter p(&pixels());
-    setupPainter(p, false);
     // Glyph edges in pure font colour too, so a text's pixels say what was drawn.
     QFont font = Font;
     font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
     const QFontMetrics fm(font);
     const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
-    if (BrushStyle == bsSolid) p.fillRect(box, toQColor(BrushColor));
+    if (BrushStyle == bsSolid) fill(box.left(), box.top(), box.right() + 1, box.bottom() + 1, BrushColor);
+    QPainter p(&pixels());
+    setupPainter(p, false);
+    p.setFont(font);
     p.setPen(toQColor(FontColor));
     p.drawText(x, y + fm.ascent(), text);
     m_penPos = QPoint(x + box.width(), y);
@@ -314,5 +341,14 @@ void Canvas::Reset() {
 TColor Canvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
     if (m_pixels.isNull()) return clWhite;
-    return fromQColor(QColor(m_pixels.pixel(x * m_ratio, y * m_ratio)));
+    const int dx = std::min(DeviceStart(x), m_pixels.width() - 1),
+              dy = std::min(DeviceStart(y), m_pixels.height() - 1);
+    return fromQColor(QColor(m_pixels.pixel(dx, dy)));
+}
+
+void Canvas::fill(int x1, int y1, int x2, int y2, TColor colour) {
+    QImage& image = pixels();
+    if (image.depth() != 32) image = image.convertToFormat(QImage::Format_RGB32);
+    DevicePixels(image, toQColor(colour).rgb())
+        .fill(DeviceStart(x1), DeviceStart(y1), DeviceStart(x2), DeviceStart(y2));
 }

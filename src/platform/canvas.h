@@ -5,8 +5,9 @@
 // A drawing surface over a QImage that keeps its drawing state between operations:
 // each operation uses the pen, brush and font as the previous ones left them.
 // Every coordinate is a logical pixel; on a high-density screen the image holds ratio ×
-// ratio device pixels for each of them, so lines and text are drawn sharp rather than
-// scaled up.
+// ratio device pixels for each of them, fractional ratios included, so lines and text are
+// drawn sharp rather than scaled up. Logical pixel x begins at device pixel
+// DeviceStart(x), the first whose centre lies at or beyond x × ratio.
 
 #include "platform/fonts.h"
 
@@ -32,14 +33,18 @@ enum TBrushStyle { bsSolid, bsClear };
 
 class Canvas {
   public:
-    Canvas(int width, int height, int ratio = 1);
+    Canvas(int width, int height, qreal ratio = 1);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     void SetSize(int width, int height); // keeps what fits, the rest white
     // Device pixels per logical pixel. A change keeps the drawing, scaled.
-    int Ratio() const { return m_ratio; }
-    void SetRatio(int ratio);
+    qreal Ratio() const { return m_ratio; }
+    void SetRatio(qreal ratio);
+    int DeviceStart(int x) const;
+    // How many device pixels wide a one-pixel line is: the same for every line, also at a
+    // fractional ratio, where logical pixels are alternately narrower and wider.
+    int LineWidth() const;
 
     TColor PenColor = clBlack;
     TPenStyle PenStyle = psSolid;
@@ -87,6 +92,8 @@ class Canvas {
   private:
     void setupPainter(class QPainter& p, bool withBrush) const;
     void outline(int x1, int y1, int x2, int y2);
+    // Fills the device pixels of the logical rectangle, in whole device pixels.
+    void fill(int x1, int y1, int x2, int y2, TColor colour);
     // A canvas that is all white has no pixels yet: most pictures made at start-up stay
     // blank until their window opens.
     QImage& pixels() const;
@@ -96,5 +103,5 @@ class Canvas {
     int m_width = 0;
     int m_height = 0;
     QPoint m_penPos;
-    int m_ratio = 1;
+    qreal m_ratio = 1;
 };

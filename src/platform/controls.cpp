@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QValidator>
+#include <cmath>
 
 namespace {
 // Whether the error list would show the character as a line break.
@@ -44,6 +45,23 @@ class SingleLine : public QValidator {
     }
 };
 } // namespace
+
+void setColourPair(QWidget* widget, QPalette::ColorRole background, const QColor& backgroundColour,
+                   QPalette::ColorRole text, const QColor& textColour) {
+    QPalette palette = widget->palette();
+    palette.setColor(background, backgroundColour);
+    palette.setColor(text, textColour);
+    widget->setPalette(palette);
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
     auto* label = new QLabel(text, parent);

@@ -10,11 +10,20 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 
 class QDialog;
+
+// Colours come in pairs: a control that fixes its background fixes the text on it too, so
+// no theme can put its own text colour on it. Every other colour follows the theme.
+void setColourPair(QWidget* widget, QPalette::ColorRole background, const QColor& backgroundColour,
+                   QPalette::ColorRole text, const QColor& textColour);
+// The contrast of two colours as accessibility guidelines measure it: 1 for equal
+// colours up to 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b);
 
 // Static text or label at (x, y); a width/height of 0 sizes it to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 0,

@@ -22,7 +22,7 @@ constexpr Entry table[] = {
     {Fonts::Arial14, "Arial", 14, 0},     {Fonts::Arial16, "Arial", 16, 0},
     {Fonts::Arial17, "Arial", 17, 0},     {Fonts::Arial19, "Arial", 19, 0},
     {Fonts::Arial21, "Arial", 21, 0},     {Fonts::Times22, "Times New Roman", 22, 0},
-    {Fonts::Fixed, nullptr, 0, 0},        {Fonts::Picture, nullptr, 0, 0},
+    {Fonts::Fixed, nullptr, 0, 0},        {Fonts::Picture, "Sans", 12, 0},
     {Fonts::Picture12pt, nullptr, 0, 12}, {Fonts::Picture18pt, nullptr, 0, 18},
 };
 static_assert(std::size(table) == std::size_t(Fonts::Picture18pt) + 1);

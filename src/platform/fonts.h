@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Every font the program writes in, named once. The windows are designed in pixels, so
-// their fonts have pixel sizes; pictures write in the application's font, without
-// antialiasing, at its own size or at a point size of their own.
+// Every font the program writes in, named once. The windows and pictures are designed in
+// pixels, so their fonts have pixel sizes, and a larger system font cuts no text; pictures
+// write without antialiasing, some at a point size of their own.
 
 #include <QFont>
 

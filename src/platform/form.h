@@ -18,15 +18,30 @@ class TForm : public QDialog {
     int ShowModal();
 
     void done(int result) override;
+    // Before it is shown, a window larger than the screen's free area shrinks to fit it and
+    // scrolls its controls; it is placed wholly on the screen.
+    void setVisible(bool visible) override;
+    // The widget the controls lie on at their design positions: the window itself, or the
+    // page it scrolls on a small screen. Controls made after start-up go there.
+    QWidget* client() { return m_client ? m_client : this; }
 
   protected:
     // Runs on every way of closing: a closing button, Esc, the close box.
     virtual void FormClose() {}
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void setActiveControl(QWidget* control) { m_activeControl = control; }
 
   private:
+    void fitToScreen();
+    void scrollControls();
     QPointer<QWidget> m_activeControl;
+    class QScrollArea* m_scroll = nullptr;
+    QWidget* m_client = nullptr;
+    QSize m_design;
+    // The window manager's frame, as seen the last time the window was shown.
+    QMargins m_frame;
     bool m_shownOnce = false;
 };
 

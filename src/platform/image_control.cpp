@@ -15,13 +15,23 @@
 #include <cmath>
 
 namespace {
-// Whole device pixels per logical pixel: a fractional ratio draws at the next whole one,
-// and the painter scales that down a little, never up.
-int deviceRatio(const QWidget* widget) {
-    const qreal ratio = widget ? widget->devicePixelRatioF() : qGuiApp->devicePixelRatio();
-    return std::max(1, int(std::ceil(ratio - 0.01)));
+// The screen's own ratio, fractional ones included: the picture is shown device pixel for
+// device pixel, never shrunk or stretched.
+qreal deviceRatio(const QWidget* widget) {
+    return widget ? widget->devicePixelRatioF() : qGuiApp->devicePixelRatio();
 }
 } // namespace
+
+QPoint logicalPixel(const QWidget* widget, QPointF position) {
+    // The device pixel under the pointer belongs to the logical pixel it was drawn for: the
+    // one whose first device pixel is the last at or before it.
+    const qreal ratio = std::max(qreal(1), deviceRatio(widget));
+    auto logical = [ratio](qreal at) {
+        const qreal device = std::floor(at * ratio + 1e-6);
+        return int(std::floor((device + 0.5) / ratio));
+    };
+    return QPoint(logical(position.x()), logical(position.y()));
+}
 
 TImage::TImage(QWidget* parent, const QString& name, int x, int y, int w, int h)
     : QWidget(parent), m_canvas(w, h, deviceRatio(parent)) {
@@ -62,7 +72,7 @@ void TImage::paintEvent(QPaintEvent*) {
     // Over the picture, never into it: a crosshair with a gap that leaves the pen's own
     // pixel visible, and a ring while it is pressed.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(focusColour, 1));
+    p.setPen(QPen(focusColour(this), 1));
     const int x = m_pen.x(), y = m_pen.y();
     p.drawLine(x - 12, y, x - 3, y);
     p.drawLine(x + 3, y, x + 12, y);
@@ -206,13 +216,13 @@ void TImage::mousePressEvent(QMouseEvent* e) {
         m_penDown = false;
         describePen();
     }
-    press(e->button(), e->modifiers(), e->position().toPoint());
+    press(e->button(), e->modifiers(), logicalPixel(this, e->position()));
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* e) {
-    moveTo(e->modifiers(), e->position().toPoint());
+    moveTo(e->modifiers(), logicalPixel(this, e->position()));
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-    release(e->button(), e->modifiers(), e->position().toPoint());
+    release(e->button(), e->modifiers(), logicalPixel(this, e->position()));
 }

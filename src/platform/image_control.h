@@ -15,6 +15,10 @@
 #include <functional>
 #include <vector>
 
+// The logical pixel of the control that a mouse position lies on, exactly as the canvas
+// draws it at the control's ratio.
+QPoint logicalPixel(const QWidget* widget, QPointF position);
+
 class TImage : public QWidget {
     Q_OBJECT
   public:

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QTextEdit>
 
-const QColor focusColour(170, 0, 170);
+QColor focusColour(const QWidget* control) {
+    return control->palette().color(QPalette::Highlight);
+}
 
 std::optional<QPoint> arrowStep(const QKeyEvent* event) {
     const int step = event->modifiers() & Qt::ShiftModifier ? 1 : 10;
@@ -30,11 +32,12 @@ std::optional<QPoint> arrowStep(const QKeyEvent* event) {
     }
 }
 
-void drawFocusFrame(QPainter& painter, const QRect& inside, bool round) {
+void drawFocusFrame(QPainter& painter, const QWidget* control, bool round) {
+    const QRect inside = control->rect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(focusColour, 1));
+    painter.setPen(QPen(focusColour(control), 1));
     // Two 1-px rings just inside the control's own outline; a 1-px rectangle covers one
     // pixel more than its size.
     for (int i = 1; i <= 2; ++i) {

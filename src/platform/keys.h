@@ -16,12 +16,12 @@ class QRect;
 // An arrow key's step: 10 px, with Shift 1 px; nothing for other keys.
 std::optional<QPoint> arrowStep(const QKeyEvent* event);
 
-// The colour of every keyboard focus mark (tile and marker frames, the board's pen):
-// none of the board's own colours, clear on white and beside black.
-extern const QColor focusColour;
+// The colour of every keyboard focus mark (tile and marker frames, the board's pen): the
+// palette's highlight, as the theme marks everything else it selects or focuses.
+QColor focusColour(const QWidget* control);
 
-// A 2-px focus frame just inside the rectangle, round for the marker.
-void drawFocusFrame(QPainter& painter, const QRect& inside, bool round);
+// A 2-px focus frame just inside the control's rectangle, round for the marker.
+void drawFocusFrame(QPainter& painter, const QWidget* control, bool round);
 
 // Whether the pupil is using the keyboard in the control's window: focus marks show only
 // then, as ":focus-visible" does in a browser. It starts on focus by Tab or Backtab and

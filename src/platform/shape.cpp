@@ -3,6 +3,7 @@
 
 #include "platform/shape.h"
 
+#include "platform/image_control.h"
 #include "platform/keys.h"
 
 #include <QKeyEvent>
@@ -21,21 +22,21 @@ void TShape::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.setBrush(toQColor(m_brush));
     p.drawEllipse(0, 0, width() - 1, height() - 1);
-    if (hasFocus() && keyboardInUse(this)) drawFocusFrame(p, rect(), true);
+    if (hasFocus() && keyboardInUse(this)) drawFocusFrame(p, this, true);
 }
 
 void TShape::mousePressEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = logicalPixel(this, e->position());
     emit mouseDown(e->button(), e->modifiers(), pos.x(), pos.y());
 }
 
 void TShape::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = logicalPixel(this, e->position());
     emit mouseMove(e->modifiers(), pos.x(), pos.y());
 }
 
 void TShape::mouseReleaseEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = logicalPixel(this, e->position());
     emit mouseUp(e->button(), e->modifiers(), pos.x(), pos.y());
 }
 

@@ -4,16 +4,20 @@
 #include "platform/string_grid.h"
 
 #include "platform/accessibility.h"
+#include "platform/controls.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTableView>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // A cell's name for a screen reader is made when one asks, from the headings and the
@@ -52,6 +56,43 @@ class MirroredCells : public QAbstractItemDelegate {
     const QAbstractItemView* m_grid;
 };
 
+// The grid's lines in the theme's colour, made stronger where it is too faint on the cells'
+// own colour to be seen. Each line is a whole number of device pixels wide, so at a
+// fractional scale all lines are equally wide, which Qt's own scaled one-pixel pen is not.
+void paintGridLines(QTableView* view, const QRegion& region) {
+    QStyleOption option;
+    option.initFrom(view);
+    const QColor cells = view->palette().color(QPalette::Base), text = view->palette().color(QPalette::Text);
+    QColor colour =
+        QColor::fromRgba(QRgb(view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view)));
+    colour.setAlpha(255);
+    for (double mix = 0.1; contrastRatio(colour, cells) < 3.0 && mix <= 1.0; mix += 0.1)
+        colour = QColor::fromRgbF(float(colour.redF() + (text.redF() - colour.redF()) * mix),
+                                  float(colour.greenF() + (text.greenF() - colour.greenF()) * mix),
+                                  float(colour.blueF() + (text.blueF() - colour.blueF()) * mix));
+    const QHeaderView* rows = view->verticalHeader();
+    const QHeaderView* cols = view->horizontalHeader();
+    int right = 0, bottom = 0;
+    for (int c = 0; c < cols->count(); ++c)
+        if (!view->isColumnHidden(c))
+            right = std::max(right, view->columnViewportPosition(c) + view->columnWidth(c));
+    for (int r = 0; r < rows->count(); ++r)
+        if (!view->isRowHidden(r))
+            bottom = std::max(bottom, view->rowViewportPosition(r) + view->rowHeight(r));
+    const qreal ratio = view->devicePixelRatioF();
+    const qreal width = std::max(1.0, std::round(ratio)) / ratio;
+    QPainter p(view->viewport());
+    p.setClipRegion(region);
+    for (int c = 0; c < cols->count(); ++c)
+        if (!view->isColumnHidden(c))
+            p.fillRect(QRectF(view->columnViewportPosition(c) + view->columnWidth(c) - 1, 0, width, bottom),
+                       colour);
+    for (int r = 0; r < rows->count(); ++r)
+        if (!view->isRowHidden(r))
+            p.fillRect(QRectF(0, view->rowViewportPosition(r) + view->rowHeight(r) - 1, right, width),
+                       colour);
+}
+
 // Qt has no fixed rows: a second view of the same cells lies over the top of the grid
 // and shows only them. It never takes the focus (a click on it focuses the grid below,
 // keys go to the grid), edits nothing, and hands the wheel to the grid.
@@ -75,6 +116,10 @@ class FixedRowsView : public QTableView {
     }
 
   protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        paintGridLines(this, event->region());
+    }
     // A press on the task focuses the grid and leaves its current cell where it is.
     void mousePressEvent(QMouseEvent* event) override {
         m_grid->setFocus(Qt::MouseFocusReason);
@@ -105,6 +150,8 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
+    // The lines are drawn by the grid itself; the cells still leave room for them.
+    setGridStyle(Qt::NoPen);
     setRowCount(rows);
     setColumnCount(cols);
     // Cells the pupil's editor creates get their name the same way.
@@ -220,12 +267,14 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     // here as well, they would cost a repaint as much again as all the other cells.
     if (m_fixedView->isHidden()) {
         QTableWidget::paintEvent(event);
+        paintGridLines(this, event->region());
         return;
     }
     const QRegion uncovered = event->region() - m_fixedView->geometry().translated(-viewport()->pos());
     if (uncovered.isEmpty()) return;
     QPaintEvent below(uncovered);
     QTableWidget::paintEvent(&below);
+    paintGridLines(this, uncovered);
 }
 
 void TStringGrid::alignBelowFixedRows() {

@@ -252,8 +252,8 @@ class CleverSumTest : public QObject {
             QCOMPARE(onScreen(slot(4) + QPoint(2, 20)), QColor(Qt::white));
             QTest::keyClick(tile, Qt::Key_Up);
             const QPoint up = slot(4) - QPoint(0, 10);
-            QCOMPARE(onScreen(up + QPoint(1, 20)), focusColour);
-            QCOMPARE(onScreen(up + QPoint(2, 20)), focusColour);
+            QCOMPARE(onScreen(up + QPoint(1, 20)), focusColour(tile));
+            QCOMPARE(onScreen(up + QPoint(2, 20)), focusColour(tile));
             QCOMPARE(onScreen(up + QPoint(0, 20)), QColor(Qt::black));
             QCOMPARE(onScreen(up + QPoint(3, 20)), QColor(Qt::white));
             // A press of the mouse anywhere in the window hides it again.

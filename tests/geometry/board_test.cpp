@@ -501,7 +501,7 @@ class BoardTest : public QObject {
             QCOMPARE(Form10->Image1->penPos(), centre);
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
                 QStringLiteral("Stift bei x 416, y 277. ")));
-            QCOMPARE(shownOnBoard(centre + QPoint(5, 0)), focusColour);
+            QCOMPARE(shownOnBoard(centre + QPoint(5, 0)), focusColour(Form10->Image1));
             QCOMPARE(px(centre.x() + 5, centre.y()), clWhite);
 
             QTest::keyClick(Form10->Image1, Qt::Key_Space);
@@ -530,7 +530,7 @@ class BoardTest : public QObject {
             QCOMPARE(shownOnBoard(QPoint(826, 278)), QColor(Qt::white));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(Form10->Image1->penPos(), QPoint(831, 278));
-            QCOMPARE(shownOnBoard(QPoint(826, 278)), focusColour);
+            QCOMPARE(shownOnBoard(QPoint(826, 278)), focusColour(Form10->Image1));
         });
     }
 
@@ -600,7 +600,7 @@ class BoardTest : public QObject {
         const auto marked = [](const QImage& shown) {
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x)
-                    if (shown.pixelColor(x, y) == focusColour) return true;
+                    if (shown.pixelColor(x, y) == focusColour(Form10->Image1)) return true;
             return false;
         };
         Program program;
@@ -618,7 +618,7 @@ class BoardTest : public QObject {
             QCOMPARE(shownBoard(), before);
             // An arrow shows the pen, a press of the mouse hides it again.
             QTest::keyClick(Form10->Image1, Qt::Key_Left);
-            QCOMPARE(shownOnBoard(QPoint(416 - 10 + 5, 277)), focusColour);
+            QCOMPARE(shownOnBoard(QPoint(416 - 10 + 5, 277)), focusColour(Form10->Image1));
             QTest::mouseClick(Form10->Image1, Qt::LeftButton, {}, QPoint(100, 100));
             QCOMPARE(shownBoard(), before);
             // Space shows it too, and so does the focus coming by Tab.

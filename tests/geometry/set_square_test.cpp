@@ -300,7 +300,7 @@ class SetSquareTest : public QObject {
             QVERIFY(makeActive(w));
             const QImage board = Form10->Image1->canvas().image().copy();
             focusMarkerByTab();
-            QCOMPARE(onScreen(QPoint(315 + 10, 315 + 1)), focusColour);
+            QCOMPARE(onScreen(QPoint(315 + 10, 315 + 1)), focusColour(Form10->Shape1));
             for (int i = 1; i <= 3; ++i) {
                 QTest::keyClick(Form10->Shape1, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
                 QCOMPARE(Form10->Shape1->pos(), QPoint(315, 315) + i * by);

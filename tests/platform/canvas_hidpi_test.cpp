@@ -134,7 +134,7 @@ class CanvasHiDpiTest : public QObject {
         for (TZahl* tile : Form6->ZAHLA)
             images << tile;
         for (TImage* image : images) {
-            QCOMPARE(image->canvas().Ratio(), 2);
+            QCOMPARE(image->canvas().Ratio(), 2.0);
             QCOMPARE(image->canvas().Width(), image->width());
             QCOMPARE(image->canvas().image().size(), image->size() * 2);
             const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -300,7 +300,7 @@ class CanvasTest : public QObject {
         QCOMPARE(c.image().constBits(), memory);
         QCOMPARE(c.Width(), 30);
         QCOMPARE(c.Height(), 20);
-        QCOMPARE(c.Ratio(), 2);
+        QCOMPARE(c.Ratio(), 2.0);
         const Canvas fresh(30, 20, 2);
         QCOMPARE(c.image(), fresh.image());
         QCOMPARE(c.PenColor, fresh.PenColor);

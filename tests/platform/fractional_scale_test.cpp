@@ -1,0 +1,148 @@
+// At a fractional scale (1.5 here, as many laptops have) the boards are drawn at the
+// screen's real ratio: every one-pixel line and every tick of the set square is the same
+// whole number of device pixels wide, the worksheet's lines too, and a mouse position
+// lands on the logical pixel drawn under it.
+
+#include "arithmetic/worksheet.h"
+#include "geometry/board.h"
+#include "geometry/set_square.h"
+#include "platform/image_control.h"
+#include "support/program.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+// The lengths of the runs of pixels of one colour along a row or a column of the picture.
+QList<int> runs(const QImage& picture, QRgb colour, int fixed, bool alongRow, int from, int to) {
+    QList<int> lengths;
+    int run = 0;
+    for (int i = from; i < to; ++i) {
+        const QRgb pixel = (alongRow ? picture.pixel(i, fixed) : picture.pixel(fixed, i)) & RGB_MASK;
+        if (pixel == (colour & RGB_MASK)) {
+            ++run;
+        } else if (run > 0) {
+            lengths << run;
+            run = 0;
+        }
+    }
+    if (run > 0) lengths << run;
+    return lengths;
+}
+
+int greenAcross(const QImage& picture, int fixed, bool column) {
+    int count = 0;
+    const int n = column ? picture.height() : picture.width();
+    for (int i = 0; i < n; ++i)
+        if ((column ? picture.pixel(fixed, i) : picture.pixel(i, fixed)) == QColor(Qt::darkGreen).rgb())
+            ++count;
+    return count;
+}
+} // namespace
+
+class FractionalScaleTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theApplicationRunsAtOnePointFive() { QCOMPARE(qApp->devicePixelRatio(), 1.5); }
+
+    // The pupil's lines on the board: straight, slanted, steep, each as wide along its
+    // whole length.
+    void aDrawnLineIsEquallyWideAlongItsLength() {
+        Program program;
+        withModal("MenuItem9", [&](QWidget*) {
+            TImage* board = Form10->Image1;
+            QCOMPARE(board->canvas().Ratio(), 1.5);
+            QCOMPARE(board->canvas().LineWidth(), 2);
+            Form10->RadioButton2->setChecked(true);
+            auto draw = [&](QPoint from, QPoint to) {
+                QTest::mousePress(board, Qt::LeftButton, {}, from);
+                QTest::mouseRelease(board, Qt::LeftButton, {}, to);
+            };
+            const Canvas& c = board->canvas();
+            draw({40, 10}, {400, 10});
+            const QImage flat = c.image().copy();
+            for (int x = 40; x < 400; ++x)
+                for (int k = c.DeviceStart(x); k < c.DeviceStart(x + 1); ++k)
+                    QCOMPARE(greenAcross(flat.copy(0, 0, flat.width(), c.DeviceStart(20)), k, true), 2);
+            draw({8, 30}, {8, 500});
+            const QImage steep = c.image().copy();
+            for (int y = 30; y < 500; ++y)
+                for (int k = c.DeviceStart(y); k < c.DeviceStart(y + 1); ++k)
+                    QCOMPARE(greenAcross(steep.copy(0, 0, c.DeviceStart(20), steep.height()), k, false), 2);
+            Form10->Leeren();
+            Form10->RadioButton2->setChecked(true);
+            draw({30, 30}, {330, 130});
+            const QImage slanted = c.image();
+            for (int x = c.DeviceStart(30); x < c.DeviceStart(330); ++x)
+                QCOMPARE(greenAcross(slanted.copy(0, 0, slanted.width(), c.DeviceStart(200)), x, true), 2);
+        });
+    }
+
+    void everyTickOfTheSetSquareIsEquallyWide() {
+        Program program;
+        withModal("MenuItem9", [&](QWidget*) {
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            TGeo* geo = Form10->findChild<TGeo*>();
+            QVERIFY(geo);
+            const Canvas& c = geo->canvas();
+            QCOMPARE(c.Ratio(), 1.5);
+            // Across the millimetre and centimetre ticks, below the long side, between the legs.
+            const QList<int> ticks = runs(c.image(), QColor(Qt::black).rgb(), c.DeviceStart(302), true,
+                                          c.DeviceStart(80), c.DeviceStart(520));
+            QCOMPARE(ticks.size(), 14 * 10 + 1);
+            for (int width : ticks)
+                QCOMPARE(width, 2);
+        });
+    }
+
+    void theWorksheetsLinesAreEquallyWide() {
+        Program program;
+        withModal("MenuItem3", [&](QWidget*) {
+            TStringGrid* grid = Form13->StringGrid1;
+            const QImage sheet = grid->viewport()->grab().toImage();
+            QCOMPARE(sheet.devicePixelRatio(), 1.5);
+            // The empty squares below the fixed row: whatever is not paper is a line.
+            const QRgb paper = grid->palette().color(QPalette::Base).rgb();
+            auto lineWidths = [&](int fixed, bool alongRow) {
+                QList<int> widths;
+                int run = 0;
+                for (int i = 0; i < (alongRow ? sheet.width() : sheet.height()); ++i) {
+                    if ((alongRow ? sheet.pixel(i, fixed) : sheet.pixel(fixed, i)) != paper) {
+                        ++run;
+                    } else if (run > 0) {
+                        widths << run;
+                        run = 0;
+                    }
+                }
+                return widths;
+            };
+            const QList<int> vertical = lineWidths(int((grid->rowViewportPosition(3) + 5) * 1.5), true);
+            QVERIFY(vertical.size() >= 10);
+            for (int width : vertical)
+                QCOMPARE(width, 2);
+            const int top = int(grid->rowViewportPosition(grid->FixedRows()) * 1.5);
+            const QList<int> horizontal =
+                lineWidths(int((grid->columnViewportPosition(3) + 5) * 1.5), false).mid(top > 0 ? 1 : 0);
+            QVERIFY(horizontal.size() >= 8);
+            for (int width : horizontal)
+                QCOMPARE(width, 2);
+        });
+    }
+
+    // A device pixel under the pointer belongs to the logical pixel it was drawn for.
+    void mousePositionsLandOnTheDrawnPixel() {
+        Program program;
+        const TImage* board = Form10->Image1;
+        const Canvas& c = board->canvas();
+        for (int device = 0; device < 60; ++device) {
+            int expected = 0;
+            while (c.DeviceStart(expected + 1) <= device)
+                ++expected;
+            const QPointF at(device / 1.5, (device + 0.5) / 1.5);
+            QCOMPARE(logicalPixel(board, at), QPoint(expected, expected));
+        }
+    }
+};
+
+QTEST_MAIN(FractionalScaleTest)
+#include "fractional_scale_test.moc"

@@ -1,0 +1,9 @@
+#pragma once
+// The palettes of the themes pupils' desktops have, besides the light default.
+
+#include <QPalette>
+
+// Dark grey with light text, as GTK's dark theme (Adwaita dark) hands it to Qt.
+QPalette darkPalette();
+// White on black, as a high-contrast desktop setting gives it.
+QPalette contrastPalette();
