@@ -88,6 +88,9 @@ void TForm1::buildMenu() {
             QMenu* menu = *it.parent ? menus.value(QString::fromLatin1(it.parent))->addMenu(caption)
                                      : menuBar()->addMenu(caption);
             menu->setObjectName(name);
+            // A popup has no title of its own, and a screen reader entering it would say
+            // its first item without the menu's name.
+            menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
             menus.insert(name, menu);
             action = menu->menuAction();
         } else if (*it.parent) {

@@ -1,5 +1,7 @@
 #include "platform/accessibility.h"
 
+#include "platform/spoken_logic.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -7,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -137,6 +140,17 @@ void say(const QString& text) {
         QAccessible::updateAccessibility(&shown);
 }
 
+// Sentences one after the other, each closed by a full stop unless it has its own mark.
+QString joinSentences(const QStringList& texts) {
+    QString joined;
+    for (const QString& t : texts) {
+        if (!joined.isEmpty()) joined += QStringLiteral(" ");
+        joined += t;
+        if (&t != &texts.last() && !QStringLiteral(".!?:").contains(t.back())) joined += QLatin1Char('.');
+    }
+    return joined;
+}
+
 bool isDrawing(const QString& shown) {
     return std::all_of(shown.begin(), shown.end(), [](QChar c) {
         return c == QLatin1Char('_') || c == QLatin1Char('(') || c == QLatin1Char(')') || c.isSpace();
@@ -144,13 +158,20 @@ bool isDrawing(const QString& shown) {
 }
 } // namespace
 
+void setLabelSilent(QLabel* label, bool silent) {
+    label->setProperty("silent", silent);
+}
+
 QString accessibleLabelName(const QLabel* label) {
+    if (label->property("silent").toBool()) return QString();
     const QString name = label->accessibleName();
-    const QString shown = label->text().simplified();
+    const QString shown = withDecimalComma(label->text().simplified());
     if (name.isEmpty()) return shown;
     // Nothing shown, or only fraction bars and empty brackets: nothing to read out.
     if (isDrawing(shown)) return QString();
-    if (shown.startsWith(name)) return shown;
+    // A text with its own heading ("Richtig: 3,25 cm²") says what it is already.
+    static const QRegularExpression headed(QStringLiteral("^[^\\d\\s:]+: "));
+    if (shown.startsWith(name) || headed.match(shown).hasMatch()) return shown;
     return name + QStringLiteral(": ") + shown;
 }
 
@@ -164,7 +185,7 @@ void installAccessibility() {
 void announce(QWidget* window, const QStringList& texts) {
     QStringList said;
     for (const QString& t : texts)
-        if (!t.trimmed().isEmpty()) said << t.trimmed();
+        if (!t.trimmed().isEmpty()) said << withDecimalComma(t.trimmed());
     if (said.isEmpty()) return;
     window = window->window();
     auto& all = pending();
@@ -176,7 +197,27 @@ void announce(QWidget* window, const QStringList& texts) {
         // Sent by the handler boundary; this is for a call from outside any handler.
         QTimer::singleShot(0, qApp, [] { sendAnnouncements(); });
     }
-    all.push_back({window, said.join(QStringLiteral(". "))});
+    all.push_back({window, joinSentences(said)});
+}
+
+void announceAfterPause(QWidget* window, const QString& text) {
+    // Long enough for a key's repeat and a pupil's quick presses, short enough to follow.
+    constexpr int pauseMs = 450;
+    static QPointer<QTimer> timer;
+    static QPointer<QWidget> source;
+    static QString latest;
+    if (!timer) {
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, qApp, [] {
+            if (!source || !source->isVisible()) return;
+            announce(source, {latest});
+            sendAnnouncements();
+        });
+    }
+    source = window;
+    latest = text;
+    timer->start(pauseMs);
 }
 
 void sendAnnouncements() {
@@ -189,7 +230,7 @@ void sendAnnouncements() {
         return true;
     });
     // One notice: a second one at once would cut the first short.
-    if (!texts.isEmpty()) say(texts.join(QStringLiteral(". ")));
+    if (!texts.isEmpty()) say(joinSentences(texts));
 }
 
 void setAnnouncementSink(AnnouncementSink s) {

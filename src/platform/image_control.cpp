@@ -1,5 +1,6 @@
 #include "platform/image_control.h"
 
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/keys.h"
 
@@ -72,9 +73,10 @@ void TImage::paintEvent(QPaintEvent*) {
     }
 }
 
-void TImage::setKeyboardPen(const QString& help) {
+void TImage::setKeyboardPen(const QString& help, std::function<QString(QPoint)> place) {
     m_hasPen = true;
     m_penHelp = help;
+    m_penPlace = std::move(place);
     setFocusPolicy(Qt::StrongFocus);
     // Until the pupil first moves it, the pen waits at the centre.
     m_pen = QPoint(width() / 2, height() / 2);
@@ -82,7 +84,7 @@ void TImage::setKeyboardPen(const QString& help) {
 }
 
 void TImage::describePen() {
-    QString where = QStringLiteral("Stift bei x %1, y %2").arg(m_pen.x()).arg(m_pen.y());
+    QString where = m_penPlace(m_pen);
     if (m_penDown) where += QStringLiteral(", aufgesetzt");
     setAccessibleDescription(m_penHelp.isEmpty() ? where : where + QStringLiteral(". ") + m_penHelp);
 }
@@ -97,6 +99,7 @@ void TImage::movePen(QPoint to, Qt::KeyboardModifiers shift) {
     moveTo(shift, m_pen);
     describePen();
     update();
+    announceAfterPause(this, m_penPlace(m_pen));
 }
 
 void TImage::keyPressEvent(QKeyEvent* e) {
@@ -114,6 +117,7 @@ void TImage::keyPressEvent(QKeyEvent* e) {
         else
             release(Qt::LeftButton, e->modifiers(), m_pen);
         describePen();
+        announce(this, {m_penDown ? QStringLiteral("aufgesetzt") : QStringLiteral("abgehoben")});
         return;
     }
     QWidget::keyPressEvent(e);

@@ -3,6 +3,7 @@
 #include "platform/accessibility.h"
 #include "platform/scroll_bars.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -237,6 +238,17 @@ void TStringGrid::alignBelowFixedRows() {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
     m_fixedView->viewport()->update();
+    // Qt tells a screen reader of the current cell only when it changes: a grid that gets
+    // the focus says the cell it lands on as well, not just itself.
+    if (!currentIndex().isValid() || state() == EditingState) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell = table && table->tableInterface()
+                                     ? table->tableInterface()->cellAt(currentRow(), currentColumn())
+                                     : nullptr;
+    if (!cell) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
@@ -348,6 +360,13 @@ void TStringGrid::styleItem(QTableWidgetItem* it, int col, int row) {
 }
 
 void TStringGrid::styleAll() {
+    // The headings are cells of the fixed rows and columns, and each cell's name says
+    // them; Qt's own headers, hidden, would still give a screen reader their numbers
+    // ("3 Spaltenkopf") beside it.
+    for (int c = 0; c < columnCount(); ++c)
+        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    for (int r = 0; r < rowCount(); ++r)
+        if (!verticalHeaderItem(r)) setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
             // Every cell has an item: fixed ones carry the heading colour, all carry a name.

@@ -497,7 +497,7 @@ class BoardTest : public QObject {
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Image1));
             QCOMPARE(Form10->Image1->penPos(), centre);
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
-                QStringLiteral("Stift bei x 416, y 277. ")));
+                QStringLiteral("Stift bei 13,9 cm von links, 9,2 cm von oben. ")));
             QCOMPARE(shownOnBoard(centre + QPoint(5, 0)), focusColour);
             QCOMPARE(px(centre.x() + 5, centre.y()), clWhite);
 
@@ -514,7 +514,7 @@ class BoardTest : public QObject {
             QTest::keyClick(Form10->Image1, Qt::Key_Down, Qt::ShiftModifier);
             QCOMPARE(Form10->Image1->penPos(), end + QPoint(0, 1));
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
-                QStringLiteral("Stift bei x 536, y 278. ")));
+                QStringLiteral("Stift bei 17,9 cm von links, 9,3 cm von oben. ")));
             for (int i = 0; i < 40; ++i)
                 QTest::keyClick(Form10->Image1, Qt::Key_Right);
             QCOMPARE(Form10->Image1->penPos(), QPoint(831, 278));
