@@ -97,8 +97,17 @@ Notice* notice() {
 
 struct Pending {
     QPointer<QWidget> window;
-    QString text;
+    QStringList texts;
+    bool onOpening = false; // posed while the window was hidden
 };
+
+// A screen reader says the labels of a dialog as it opens ("Aufgabe: ..."): what one of
+// them shows is not said again.
+QStringList notShownBy(const QWidget* window, QStringList texts) {
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible()) texts.removeAll(withDecimalComma(l->text().simplified()));
+    return texts;
+}
 
 std::vector<Pending>& pending() {
     static std::vector<Pending> p;
@@ -197,7 +206,7 @@ void announce(QWidget* window, const QStringList& texts) {
         // Sent by the handler boundary; this is for a call from outside any handler.
         QTimer::singleShot(0, qApp, [] { sendAnnouncements(); });
     }
-    all.push_back({window, joinSentences(said)});
+    all.push_back({window, said, !window->isVisible()});
 }
 
 void announceAfterPause(QWidget* window, const QString& text) {
@@ -226,7 +235,7 @@ void sendAnnouncements() {
     QStringList texts;
     std::erase_if(all, [&texts](const Pending& p) {
         if (!p.window->isVisible()) return false;
-        texts << p.text;
+        texts << (p.onOpening ? notShownBy(p.window, p.texts) : p.texts);
         return true;
     });
     // One notice: a second one at once would cut the first short.

@@ -340,8 +340,8 @@ class AccessibilityTest : public QObject {
         Heard heard;
         ScriptedRandom script{2, 0, 0}; // a right angle
         withModal("MenuItem11", [&](QWidget*) {
-            QTRY_COMPARE(heard.said, QStringList{QStringLiteral(
-                                         "Klicke die richtige Winkelart an. Ein Winkel von 90 Grad")});
+            // The instruction is a label, which the reader says with the window itself.
+            QTRY_COMPARE(heard.said, QStringList{QStringLiteral("Ein Winkel von 90 Grad")});
             QTest::mouseClick(Form10->RadioButton4, Qt::LeftButton);
             QCOMPARE(heard.said.last(), QStringLiteral("Das Ergebnis ist richtig"));
         });
@@ -353,27 +353,29 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("said");
-        const QString parallel = QStringLiteral(
-            "Zeichne eine zur Gerade g parallele Gerade durch den Punkt A. Klicke mit der linken "
-            "Maustaste auf den Punkt. Zum Zeichnen von Linien Linientyp anklicken.");
         const QList<int> lineTask{1, 100, 200, 50, 300, 50, 100};
+        QTest::newRow("board: the reader says the instruction with the window, Neu says the next")
+            << "geraden" << lineTask + QList<int>{0, 100, 200, 50, 300, 50, 100}
+            << QStringList{"click:Button1"}
+            << QStringList{
+                   "Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A. Klicke mit der linken "
+                   "Maustaste auf den Punkt. Zum Zeichnen von Linien Linientyp anklicken."};
         QTest::newRow("keyboard pen: where it stops, pressed, lifted")
             << "geraden" << lineTask << QStringList{"Shift+Tab", "Right", "Right", "Right", "pause",
                                                     "Space",     "Right", "Right", "pause", "Space"}
-            << QStringList{parallel, "Stift bei 14,9 cm von links, 9,2 cm von oben", "aufgesetzt",
+            << QStringList{"Stift bei 14,9 cm von links, 9,2 cm von oben", "aufgesetzt",
                            "Stift bei 15,5 cm von links, 9,2 cm von oben", "abgehoben"};
         QTest::newRow("pen steps without a pause are not said")
             << "geraden" << lineTask << QStringList{"Shift+Tab", "Right", "Space", "Space"}
-            << QStringList{parallel, "aufgesetzt", "abgehoben",
-                           "Stift bei 14,2 cm von links, 9,2 cm von oben"};
+            << QStringList{"aufgesetzt", "abgehoben", "Stift bei 14,2 cm von links, 9,2 cm von oben"};
         QTest::newRow("set square: on, turned, off")
             << "geraden" << lineTask
             << QStringList{"click:Button6", "focus:Shape1", "Plus", "Plus", "Plus", "pause", "click:Button6"}
-            << QStringList{parallel, "Geodreieck an", "Geodreieck auf 3 Grad gedreht", "Geodreieck aus"};
+            << QStringList{"Geodreieck an", "Geodreieck auf 3 Grad gedreht", "Geodreieck aus"};
         QTest::newRow("the focused angle field says its own value")
             << "geraden" << lineTask
             << QStringList{"click:Button6", "focus:FloatSpinEdit1", "Up", "Up", "pause"}
-            << QStringList{parallel, "Geodreieck an"};
+            << QStringList{"Geodreieck an"};
         QTest::newRow("division: the solution with a decimal comma")
             << "MenuItem3" << QList<int>{24, 0, 25, 1} << QStringList{"click:BitBtn3", "click:BitBtn1"}
             << QStringList{"0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite Zeile und "
