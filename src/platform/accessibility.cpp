@@ -211,7 +211,7 @@ void announce(QWidget* window, const QStringList& texts) {
 
 void announceAfterPause(QWidget* window, const QString& text) {
     // Long enough for a key's repeat and a pupil's quick presses, short enough to follow.
-    constexpr int pauseMs = 450;
+    constexpr int pauseMs = 800;
     static QPointer<QTimer> timer;
     static QPointer<QWidget> source;
     static QString latest;

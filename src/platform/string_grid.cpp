@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWheelEvent>
@@ -176,7 +177,10 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     // next control instead, with the typed text in its cell.
     const bool leave = !tabKeyNavigation() && (hint == QAbstractItemDelegate::EditNextItem ||
                                                hint == QAbstractItemDelegate::EditPreviousItem);
-    QTableWidget::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    {
+        const QScopedValueRollback<bool> closing(m_closingEditor, true);
+        QTableWidget::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    }
     if (leave) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
@@ -239,21 +243,22 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
     m_fixedView->viewport()->update();
     // Qt tells a screen reader of the current cell only when it changes: a grid that gets
-    // the focus says the cell it lands on as well, not just itself.
-    if (!currentIndex().isValid() || state() == EditingState) return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleInterface* cell = table && table->tableInterface()
-                                     ? table->tableInterface()->cellAt(currentRow(), currentColumn())
-                                     : nullptr;
-    if (!cell) return;
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(table->indexOfChild(cell));
-    QAccessible::updateAccessibility(&focus);
+    // the focus from another control says the cell it lands on, after the grid itself.
+    if (!m_closingEditor && currentIndex().isValid() && state() != EditingState)
+        announce(this, {CellName(currentColumn(), currentRow())});
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
     QTableWidget::focusOutEvent(event);
     m_fixedView->viewport()->update();
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    // Orca reads the new cell when the column changes, but nothing when only the row does.
+    if (hasFocus() && current.isValid() && previous.isValid() && current.row() != previous.row() &&
+        current.column() == previous.column())
+        announce(this, {CellName(current.column(), current.row())});
 }
 
 int TStringGrid::fixedHeight() const {

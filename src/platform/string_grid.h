@@ -53,6 +53,7 @@ class TStringGrid : public QTableWidget {
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     bool headed() const { return m_fixedRows > 0 && m_fixedCols > 0; }
@@ -68,6 +69,7 @@ class TStringGrid : public QTableWidget {
     // The fixed rows drawn once more over the top of the scrolling cells.
     QTableView* m_fixedView = nullptr;
 
+    bool m_closingEditor = false; // the focus comes back from the cell editor
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;

@@ -78,7 +78,7 @@ struct Heard {
 // window, or "pause", which waits as long as a pupil who has stopped pressing keys.
 void play(QWidget* w, const QString& step) {
     if (step == QLatin1String("pause")) {
-        QTest::qWait(700);
+        QTest::qWait(1000);
         return;
     }
     if (step.startsWith(QLatin1String("focus:"))) {
@@ -397,10 +397,10 @@ class AccessibilityTest : public QObject {
             QTest::qWait(50); // what the opening says goes out first
             for (const QString& step : steps)
                 play(w, step);
-            QTest::qWait(700);
+            QTest::qWait(1000);
             QCOMPARE(heard.said, said);
         });
-        QTest::qWait(700);
+        QTest::qWait(1000);
         QCOMPARE(heard.said, said);
     }
 
@@ -415,12 +415,12 @@ class AccessibilityTest : public QObject {
             tile->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 8; ++i)
                 play(w, "Down");
-            QTest::qWait(700);
+            QTest::qWait(1000);
             QCOMPARE(heard.said.mid(1),
                      QStringList{QStringLiteral("Zahl %1 in der ersten Klammer vorn").arg(tile->Wert)});
             for (int i = 0; i < 7; ++i)
                 play(w, "Down");
-            QTest::qWait(700);
+            QTest::qWait(1000);
             QCOMPARE(heard.said.mid(2),
                      QStringList{QStringLiteral("Zahl %1 nicht in der Vorlage").arg(tile->Wert)});
         });
