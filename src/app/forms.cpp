@@ -12,6 +12,7 @@
 #include "fractions/reduce_expand.h"
 #include "geometry/board.h"
 #include "platform/accessibility.h"
+#include "platform/keys.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
@@ -35,6 +36,7 @@ TForm13* Form13 = nullptr;
 void CreateForms() {
     QApplication::setWindowIcon(appIcon());
     installAccessibility();
+    installKeyRules();
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

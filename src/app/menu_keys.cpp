@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
+#include <utility>
 
 namespace {
 QChar keyLetter(const QKeyEvent* event) {
@@ -32,6 +34,14 @@ QList<QAction*> letterItems(const QList<QAction*>& actions, QChar letter) {
     return matches;
 }
 
+// The item of the menu bar that the open menu hangs from, if any.
+QAction* barItemOf(QMenuBar* bar, QWidget* menu) {
+    for (QWidget* m = menu; m; m = m->parentWidget())
+        if (auto* open = qobject_cast<QMenu*>(m); open && bar->actions().contains(open->menuAction()))
+            return open->menuAction();
+    return nullptr;
+}
+
 QAction* nextOf(const QList<QAction*>& matches, QAction* current) {
     return matches.at((int(matches.indexOf(current)) + 1) % int(matches.size()));
 }
@@ -45,12 +55,19 @@ class MenuKeys : public QObject {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         auto* menu = qobject_cast<QMenu*>(watched);
+        QMenuBar* bar = m_window->menuBar();
+        // Alt pressed in an open menu closes it, and the letter that follows comes to the
+        // window: it goes on from the menu just closed, as a second press of a shared letter.
+        if (menu && key->key() == Qt::Key_Alt) {
+            m_closedByAlt = barItemOf(bar, menu);
+            return false;
+        }
+        const QPointer<QAction> closed = std::exchange(m_closedByAlt, nullptr);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         const bool alt = mods == Qt::AltModifier;
         if (menu ? (mods & ~(Qt::ShiftModifier | Qt::AltModifier)) != 0 : !alt) return false;
         const QChar letter = keyLetter(key);
         if (letter.isNull()) return false;
-        QMenuBar* bar = m_window->menuBar();
         if (menu) {
             const QList<QAction*> matches = letterItems(menu->actions(), letter);
             if (!matches.isEmpty()) {
@@ -68,16 +85,15 @@ class MenuKeys : public QObject {
         const QList<QAction*> matches = letterItems(bar->actions(), letter);
         if (matches.isEmpty()) return false;
         // While a menu is open, the bar's current item is the one that menu hangs from.
-        QAction* current = bar->activeAction();
-        for (QWidget* m = menu; m; m = m->parentWidget())
-            if (auto* open = qobject_cast<QMenu*>(m); open && bar->actions().contains(open->menuAction()))
-                current = open->menuAction();
+        QAction* current = menu ? barItemOf(bar, menu) : nullptr;
+        if (!current) current = bar->activeAction() || menu ? bar->activeAction() : closed.data();
         bar->setActiveAction(nextOf(matches, current));
         return true;
     }
 
   private:
     QMainWindow* m_window;
+    QPointer<QAction> m_closedByAlt;
 };
 } // namespace
 

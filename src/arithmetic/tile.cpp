@@ -81,7 +81,7 @@ void TZahl::keyPressEvent(QKeyEvent* event) {
 
 void TZahl::paintEvent(QPaintEvent* event) {
     TImage::paintEvent(event);
-    if (!hasFocus()) return;
+    if (!hasFocus() || !keyboardInUse(this)) return;
     QPainter p(this);
     drawFocusFrame(p, rect(), false);
 }

@@ -6,6 +6,7 @@
 #include "platform/spoken_logic.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -35,7 +36,10 @@ class CentredCells : public QStyledItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setAlignment(Qt::AlignCenter);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setAlignment(Qt::AlignCenter);
+            keepOnOneLine(line);
+        }
         return editor;
     }
 };
@@ -59,9 +63,6 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     StringGrid1->SetDefaultRowHeight(23);
     StringGrid1->SetFixedRows(1);
     StringGrid1->SetEditable(true);
-    // A click on the current cell would open its editor only after the double-click
-    // time, swallowing the digits typed meanwhile; typing opens it at once instead.
-    StringGrid1->setEditTriggers(StringGrid1->editTriggers() & ~QAbstractItemView::SelectedClicked);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     // Tab leaves the worksheet for the buttons; the arrow keys move between cells.
     StringGrid1->setTabKeyNavigation(false);
@@ -148,6 +149,13 @@ void TForm13::BitBtn3Click() {
         AufgabeDiv();
     else
         AufgabeSub();
+    // The new task is shown whole from its first square, wherever the last one was worked
+    // on, and the keys start right under it.
+    if (StringGrid1->currentIndex().isValid())
+        StringGrid1->selectionModel()->setCurrentIndex(
+            StringGrid1->model()->index(StringGrid1->FixedRows(), 0), QItemSelectionModel::NoUpdate);
+    StringGrid1->horizontalScrollBar()->setValue(0);
+    StringGrid1->verticalScrollBar()->setValue(0);
 }
 
 void TForm13::BitBtn2Click() {

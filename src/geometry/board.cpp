@@ -144,6 +144,8 @@ void TForm10::FormCreate() {
 }
 
 void TForm10::clearBoard() {
+    // A pen held over the old task would draw its line onto the new one.
+    Image1->liftPen();
     pon = true;
     pgon = false;
     pson = false;

@@ -6,10 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 QColor toQColor(TColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
@@ -18,58 +14,11 @@ TColor fromQColor(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-namespace {
-#ifdef __linux__
-constexpr std::size_t hugePage = std::size_t(2) << 20;
-
-struct Mapping {
-    void* start;
-    std::size_t length;
-};
-
-void unmapPicture(void* info) {
-    const auto* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->start, mapping->length);
-    delete mapping;
-}
-#endif
-
-// A board-sized picture touched page by page costs a page fault per 4 KiB, most of a window's
-// first opening on a machine where faults are dear. In 2 MiB pages it takes one or two.
-// Small pictures, and a system that will not map, get an ordinary image.
-QImage pictureImage(int width, int height, QImage::Format format) {
-#ifdef __linux__
-    const qsizetype stride = (qsizetype(width) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
-    const std::size_t bytes = std::size_t(stride) * std::size_t(std::max(height, 0));
-    if (width > 0 && height > 0 && bytes >= hugePage / 2) {
-        const std::size_t length = (bytes + hugePage - 1) / hugePage * hugePage;
-        // Mapped one huge page longer, then cut to a boundary at both ends.
-        void* raw =
-            mmap(nullptr, length + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw != MAP_FAILED) {
-            auto* base = static_cast<unsigned char*>(raw);
-            auto* start =
-                reinterpret_cast<unsigned char*>((std::uintptr_t(base) + hugePage - 1) / hugePage * hugePage);
-            const std::size_t head = std::size_t(start - base);
-            if (head > 0) munmap(base, head);
-            if (head < hugePage) munmap(start + length, hugePage - head);
-            madvise(start, length, MADV_HUGEPAGE);
-            auto* mapping = new Mapping{start, length};
-            QImage image(start, width, height, stride, format, unmapPicture, mapping);
-            if (!image.isNull()) return image;
-            unmapPicture(mapping);
-        }
-    }
-#endif
-    return QImage(width, height, format);
-}
-} // namespace
-
 Canvas::Canvas(int width, int height, int ratio)
     : m_width(width), m_height(height), m_ratio(std::max(ratio, 1)) {}
 
 QImage Canvas::whitePicture(int width, int height) const {
-    QImage picture = pictureImage(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
+    QImage picture = QImage(width * m_ratio, height * m_ratio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(m_ratio);
     picture.fill(Qt::white);
     return picture;
@@ -333,7 +282,7 @@ void Canvas::shownImage(QImage& into) const {
     const QImage source =
         image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     if (into.size() != source.size() || into.format() != QImage::Format_ARGB32_Premultiplied)
-        into = pictureImage(source.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
+        into = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
     into.setDevicePixelRatio(source.devicePixelRatio());
     const QRgb key = toQColor(TransparentColor).rgb() & RGB_MASK;
     // One plain pass over the rows, as this runs on every turn of a transparent picture:

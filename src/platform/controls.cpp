@@ -155,9 +155,13 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, i
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(x, y, w, h);
-    edit->setValidator(new SingleLine(edit));
+    keepOnOneLine(edit);
     if (!accessibleName.isEmpty()) edit->setAccessibleName(accessibleName);
     return edit;
+}
+
+void keepOnOneLine(QLineEdit* edit) {
+    edit->setValidator(new SingleLine(edit));
 }
 
 QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,

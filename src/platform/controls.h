@@ -27,8 +27,10 @@ void fixSize(QLabel* label, int w, int h);
 // Static text or label at (x, y); a width/height of 0 sizes it to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 0,
                   int h = 0);
-// A one-line field; it drops every character the error list would show as a line
-// break, typed or pasted.
+// The field drops every character that would show as a line break, typed or pasted:
+// in the error list, or in a line of the worksheet's comparison panel.
+void keepOnOneLine(QLineEdit* edit);
+// A one-line field that keeps on one line.
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, int h,
                     const QString& accessibleName = {});
 QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,

@@ -56,7 +56,7 @@ void TImage::paintEvent(QPaintEvent*) {
         }
         p.drawImage(0, 0, m_shown);
     }
-    if (!m_hasPen || !hasFocus()) return;
+    if (!m_hasPen || !hasFocus() || !keyboardInUse(this)) return;
     // Over the picture, never into it: a crosshair with a gap that leaves the pen's own
     // pixel visible, and a ring while it is pressed.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -81,6 +81,14 @@ void TImage::setKeyboardPen(const QString& help, std::function<QString(QPoint)> 
     // Until the pupil first moves it, the pen waits at the centre.
     m_pen = QPoint(width() / 2, height() / 2);
     describePen();
+}
+
+void TImage::liftPen() {
+    if (!m_penDown) return;
+    m_penDown = false;
+    m_pressedInside = false;
+    describePen();
+    update();
 }
 
 void TImage::describePen() {

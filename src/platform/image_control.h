@@ -37,6 +37,8 @@ class TImage : public QWidget {
     void setKeyboardPen(const QString& help, std::function<QString(QPoint)> place);
     QPoint penPos() const { return m_pen; }
     bool penDown() const { return m_penDown; }
+    // Lifts a held pen without its release: nothing is drawn, and the next Space presses.
+    void liftPen();
 
   signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

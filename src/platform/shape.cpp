@@ -18,7 +18,7 @@ void TShape::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.setBrush(toQColor(m_brush));
     p.drawEllipse(0, 0, width() - 1, height() - 1);
-    if (hasFocus()) drawFocusFrame(p, rect(), true);
+    if (hasFocus() && keyboardInUse(this)) drawFocusFrame(p, rect(), true);
 }
 
 void TShape::mousePressEvent(QMouseEvent* e) {

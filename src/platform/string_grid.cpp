@@ -1,11 +1,12 @@
 #include "platform/string_grid.h"
 
 #include "platform/accessibility.h"
-#include "platform/scroll_bars.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -73,6 +74,12 @@ class FixedRowsView : public QTableView {
     }
 
   protected:
+    // A press on the task focuses the grid and leaves its current cell where it is.
+    void mousePressEvent(QMouseEvent* event) override {
+        m_grid->setFocus(Qt::MouseFocusReason);
+        event->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void wheelEvent(QWheelEvent* event) override {
         QCoreApplication::sendEvent(m_grid->viewport(), event);
         event->accept();
@@ -97,7 +104,6 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    keepScrollBarPictures(this);
     setRowCount(rows);
     setColumnCount(cols);
     // Cells the pupil's editor creates get their name the same way.
@@ -294,10 +300,43 @@ void TStringGrid::placeFixedView() {
     m_fixedView->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    // The task in the fixed rows is read, never worked in.
+    if (to.isValid() && !belowFixedRows(to.row())) return model()->index(m_fixedRows, to.column());
+    return to;
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || state() != EditingState ||
+        watched != indexWidget(currentIndex()))
+        return QTableWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // F2 while typing, as in a spreadsheet: from now on the arrows move within the text.
+    if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+        m_editedByTyping = false;
+        return true;
+    }
+    const bool across = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+    const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        !(upOrDown || (across && m_editedByTyping)))
+        return QTableWidget::eventFilter(watched, event);
+    // One digit per square: the arrow keeps what was typed and goes to the next square.
+    CommitEdit();
+    keyPressEvent(key);
+    return true;
+}
+
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool wasEditing = state() == EditingState;
     const bool editing = QTableWidget::edit(index, trigger, event);
     QWidget* editor = editing ? indexWidget(index) : nullptr;
     if (!editor) return editing;
+    if (!wasEditing) {
+        m_editedByTyping = trigger == AnyKeyPressed;
+        editor->installEventFilter(this);
+    }
     // Named before the screen reader asks, which it does only after this event. Orca reads
     // an editor that opens as the pupil moves by its line alone ("leer"), so the place is
     // told as well.
@@ -322,6 +361,9 @@ void TStringGrid::SetFixedRows(int rows) {
     m_fixedRows = rows;
     styleAll();
     syncFixedView();
+    if (currentIndex().isValid() && !belowFixedRows(currentRow()))
+        selectionModel()->setCurrentIndex(model()->index(m_fixedRows, currentColumn()),
+                                          QItemSelectionModel::NoUpdate);
 }
 
 void TStringGrid::SetFixedCols(int cols) {
@@ -331,7 +373,10 @@ void TStringGrid::SetFixedCols(int cols) {
 
 void TStringGrid::SetEditable(bool editable) {
     m_editable = editable;
-    setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    // Moving onto a cell opens nothing, or the next arrow would only move within it. A
+    // click on the current cell would open it only after the double-click time, swallowing
+    // the digits typed meanwhile; typing opens it at once instead.
+    setEditTriggers(editable ? DoubleClicked | EditKeyPressed | AnyKeyPressed : NoEditTriggers);
     styleAll();
 }
 

@@ -3,7 +3,10 @@
 // as headings and never editable, the other cells editable in place or read-only. The
 // fixed rows stay in view while the others scroll vertically; they scroll sideways with
 // their columns. Tab leaves the grid, also from an open cell editor, which keeps its
-// text; the arrow keys move between cells. Each cell tells a screen reader where it
+// text; the arrow keys move between cells. In an editable grid, as in a spreadsheet,
+// typing opens the current cell with what is typed, and there the arrow keys keep the
+// text and move on; F2 or a double click opens it for changing its text, where Left and
+// Right move within it. The current cell stays below the fixed rows. Each cell tells a screen reader where it
 // lies: by its headings when the grid has a fixed row and column ("Addieren, Gesamt:
 // 3"), else by number ("Zeile 5, Spalte 2: 7"); so does the cell's editor while the
 // pupil types.
@@ -46,6 +49,8 @@ class TStringGrid : public QTableWidget {
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void updateGeometries() override;
@@ -62,6 +67,9 @@ class TStringGrid : public QTableWidget {
     void styleAll();
     QTableWidgetItem* itemAt(int col, int row);
     int fixedHeight() const;
+    bool belowFixedRows(int row) const {
+        return !m_editable || row >= m_fixedRows || m_fixedRows >= rowCount();
+    }
     void syncFixedView();
     void placeFixedView();
     void alignBelowFixedRows();
@@ -73,6 +81,8 @@ class TStringGrid : public QTableWidget {
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;
+    // The open editor was opened by typing into the cell, not by F2 or a double click.
+    bool m_editedByTyping = false;
 };
 
 // Every open cell editor of the window's grids hands its text to its cell: a button

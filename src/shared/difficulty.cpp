@@ -38,3 +38,14 @@ void TForm2::BitBtn1Click() {
     for (const auto& [button, level] : levels)
         if (button->isChecked()) Schw = level;
 }
+
+void TForm2::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    // The focus would stay where the dialog was last left, maybe on "Abbrechen", and Enter
+    // would then cancel: every later opening starts on the level checked, as the first
+    // starts on the first level, so Enter confirms.
+    if (m_openedBefore)
+        for (QRadioButton* level : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+            if (level->isChecked()) level->setFocus();
+    m_openedBefore = true;
+}

@@ -21,4 +21,10 @@ class TForm2 : public TForm {
 
     void FormCreate();
     void BitBtn1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool m_openedBefore = false;
 };

@@ -524,10 +524,10 @@ class AccessibilityTest : public QObject {
             const QModelIndex cell = grid->model()->index(4, 5);
             Heard heard;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-            // The open editor says where it is, and that is told as it opens.
+            // Typing opens the cell's editor, which says where it is; that is told as it opens.
+            QTest::keyClicks(QApplication::focusWidget(), "1");
             QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Zeile 5, Spalte 6"));
             QTRY_COMPARE(heard.said, QStringList{QStringLiteral("Zeile 5, Spalte 6, leer")});
-            QTest::keyClicks(QApplication::focusWidget(), "1");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCoreApplication::processEvents();
             QCOMPARE(grid->Cells(5, 4), QStringLiteral("1"));

@@ -10,6 +10,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTimer>
 #include <memory>
@@ -40,6 +41,11 @@ QString focusName() {
     while (f && f->objectName().startsWith(QLatin1String("qt_")))
         f = f->parentWidget();
     return f ? f->objectName() : QString();
+}
+
+QString fieldText(const QWidget* field) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field)) return edit->text();
+    return static_cast<const QPlainTextEdit*>(field)->toPlainText();
 }
 
 QStringList counters() {
@@ -255,6 +261,57 @@ class KeyboardTest : public QObject {
         });
     }
 
+    // Alt with a letter presses a button or does nothing: it never types the letter into a
+    // field, also where no shown button has that letter.
+    void altWithALetterTypesNothing_data() { everyWindow(); }
+    void altWithALetterTypesNothing() {
+        QFETCH(QString, menu);
+        Program program;
+        withModal(menu.toLatin1().constData(), [&](QWidget* w) {
+            QVERIFY(activate(w));
+            int fields = 0;
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                const bool field = qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c);
+                if (!field || !c->isVisible() || !c->isEnabled() ||
+                    c->parentWidget()->inherits("QAbstractSpinBox"))
+                    continue;
+                c->setFocus();
+                QTest::keyClicks(c, "7");
+                const QString before = fieldText(c);
+                // No button of any window answers to these letters.
+                for (Qt::Key letter : {Qt::Key_Q, Qt::Key_X, Qt::Key_J})
+                    QTest::keyClick(c, letter, Qt::AltModifier);
+                QCOMPARE(fieldText(c), before);
+                ++fields;
+            }
+            if (menu == QLatin1String("Fehlerliste") || menu == QLatin1String("addieren1"))
+                QVERIFY(fields > 0);
+        });
+    }
+
+    // The letter of a button that has just hidden itself, pressed again or too soon after
+    // another, is lost rather than added to the answer.
+    void lettersOfHiddenButtonsStayOutOfTheAnswer() {
+        Program program;
+        ScriptedRandom script{12, 37};
+        withModal("addieren1", [&](QWidget* w) {
+            QVERIFY(activate(w));
+            QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
+            QTRY_VERIFY(Form3->Button2->isVisible());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form3->Edit1));
+            QTest::keyClicks(Form3->Edit1, "49");
+            QTest::keyClick(Form3->Edit1, Qt::Key_N, Qt::AltModifier);
+            QCOMPARE(Form3->Edit1->text(), QStringLiteral("49"));
+            QTest::keyClick(Form3->Edit1, Qt::Key_P, Qt::AltModifier);
+            QTest::keyClick(Form3->Edit1, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(Form3->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(Form3->Edit1->text(), QStringLiteral("49"));
+        });
+        QCOMPARE(tableCell(2, 1), QStringLiteral("1"));
+        QCOMPARE(tableCell(3, 1), QStringLiteral("0"));
+        QVERIFY(errorLines().isEmpty());
+    }
+
     void theMenuOpensWithF10AndIsWalkedByLetters() {
         Program program;
         Form1->show();
@@ -268,6 +325,19 @@ class KeyboardTest : public QObject {
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_K, Qt::AltModifier);
         QTRY_COMPARE(Form1->menuBar()->activeAction(), menuItem("MenuItem1"));
+        closeMenus();
+
+        // As the window system delivers Alt+K to an open menu: Alt to the menu, which closes
+        // it, and K to the window. Klasse 6 follows Klasse 5 all the same.
+        QTest::keyClick(Form1, Qt::Key_K, Qt::AltModifier);
+        QCOMPARE(Form1->menuBar()->activeAction(), menuItem("klasse5"));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(QApplication::activePopupWidget(), &alt);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_K, Qt::AltModifier, QStringLiteral("k"));
+        QApplication::sendEvent(Form1, &k);
+        QCOMPARE(Form1->menuBar()->activeAction(), menuItem("MenuItem1"));
         closeMenus();
 
         // "Kürzen" has no "&" letter of its own: K chooses it in its menu.

@@ -240,15 +240,24 @@ class CleverSumTest : public QObject {
         withModal("MenuItem6", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             TZahl* tile = Form6->ZAHLA[4];
-            // A click gives the focus and a frame; the tile does not move.
+            // A click gives the focus, and no frame to a pupil with the mouse; the tile does
+            // not move. The first key shows the frame.
             QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(27, 25));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
             QCOMPARE(tile->pos(), slot(4));
-            QCOMPARE(onScreen(slot(4) + QPoint(1, 20)), focusColour);
-            QCOMPARE(onScreen(slot(4) + QPoint(2, 20)), focusColour);
-            QCOMPARE(onScreen(slot(4) + QPoint(0, 20)), QColor(Qt::black));
-            QCOMPARE(onScreen(slot(4) + QPoint(3, 20)), QColor(Qt::white));
-            for (int i = 0; i < 6; ++i)
+            QCOMPARE(onScreen(slot(4) + QPoint(1, 20)), QColor(Qt::white));
+            QCOMPARE(onScreen(slot(4) + QPoint(2, 20)), QColor(Qt::white));
+            QTest::keyClick(tile, Qt::Key_Up);
+            const QPoint up = slot(4) - QPoint(0, 10);
+            QCOMPARE(onScreen(up + QPoint(1, 20)), focusColour);
+            QCOMPARE(onScreen(up + QPoint(2, 20)), focusColour);
+            QCOMPARE(onScreen(up + QPoint(0, 20)), QColor(Qt::black));
+            QCOMPARE(onScreen(up + QPoint(3, 20)), QColor(Qt::white));
+            // A press of the mouse anywhere in the window hides it again.
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(700, 5));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
+            QCOMPARE(onScreen(up + QPoint(1, 20)), QColor(Qt::white));
+            for (int i = 0; i < 5; ++i)
                 QTest::keyClick(tile, Qt::Key_Up);
             QCOMPARE(tile->pos(), QPoint(330, 0));
             for (int i = 0; i < 40; ++i)

@@ -88,20 +88,6 @@ std::pair<QImage, QImage> shownAndFullyDrawn(TStringGrid* grid) {
     return {shown, reference};
 }
 
-// The grid's window as shown, and once more with its scroll bars drawn by the application's
-// style itself, afresh.
-std::pair<QImage, QImage> shownAndBarsDrawnAfresh(TStringGrid* grid) {
-    const QImage shown = grid->grab().toImage();
-    QScrollBar* bars[] = {grid->verticalScrollBar(), grid->horizontalScrollBar()};
-    QStyle* kept = bars[0]->style();
-    for (QScrollBar* bar : bars)
-        bar->setStyle(QApplication::style());
-    const QImage reference = grid->grab().toImage();
-    for (QScrollBar* bar : bars)
-        bar->setStyle(kept);
-    return {shown, reference};
-}
-
 // Row 1 as a pupil writes it who shifts and divides right.
 QStringList rightShiftedRow(const DivisionTask& t) {
     const DivisionVerdict expected = judgeDivision(t, {});
@@ -405,6 +391,142 @@ class WorksheetTest : public QObject {
         });
     }
 
+    // One digit to a square, as in a spreadsheet: an arrow keeps what was typed and goes on
+    // to the next square; F2 opens a square for changing its text, where Left and Right
+    // stay inside it. The keys start right under the task and never enter it.
+    void arrowsMoveFromSquareToSquare() {
+        Program program;
+        ScriptedRandom script(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QVERIFY(makeActive(w));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(script.remaining(), 0);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+            QTest::keyClick(grid, Qt::Key_Up);
+            QCOMPARE(grid->currentRow(), 3);
+            QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+            QCOMPARE(grid->currentRow(), 3);
+            QTest::keyClick(grid, Qt::Key_Down);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(rowCells(grid, 4, 0, 5), QStringList({"", "", "", "5", "", ""}));
+
+            // With the mouse on the result's first square, then digits and arrows.
+            startTyping(grid, 2, 4, "7");
+            for (const char* digit : {"2", "1", "1"}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                QVERIFY(!cellEditor(grid));
+                QTest::keyClicks(QApplication::focusWidget(), digit);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(f->Label2->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QCOMPARE(rowCells(grid, 4, 1, 6), QStringList({"", "7", "2", "1", "1", ""}));
+
+            // F2: the arrows move within the square's text.
+            QCOMPARE(grid->currentColumn(), 5);
+            QTest::keyClick(grid, Qt::Key_F2);
+            QVERIFY(cellEditor(grid));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            QTest::keyClicks(QApplication::focusWidget(), "0");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClicks(QApplication::focusWidget(), "9");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(grid->Cells(5, 4), QStringLiteral("019"));
+            QCOMPARE(grid->currentColumn(), 5);
+            // Down leaves an open square too, with its text.
+            QTest::keyClick(grid, Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QTest::keyClicks(QApplication::focusWidget(), "8");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QVERIFY(!cellEditor(grid));
+            QCOMPARE(grid->Cells(5, 4), QStringLiteral("0198"));
+            QCOMPARE(grid->currentRow(), 5);
+            // F2 while typing turns the arrows to the text as well.
+            QTest::keyClicks(grid, "3");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            QTest::keyClicks(QApplication::focusWidget(), "4");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(grid->Cells(5, 5), QStringLiteral("43"));
+            QCOMPARE(grid->currentColumn(), 5);
+        });
+    }
+
+    // "Neu" shows the new task whole, from the sheet's first row and column, wherever the
+    // pupil worked on the last one.
+    void newTaskShowsTheSheetFromItsStart() {
+        Program program;
+        // 270,93 : 3,3 = 82,1
+        ScriptedRandom script({820, 0, 33, 0});
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QVERIFY(makeActive(w));
+            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(script.remaining(), 0);
+            QCOMPARE(rowCells(grid, 0, 0, 8), QStringList({"2", "7", "0,", "9", "3", ":", "3,", "3", "="}));
+            QTest::keyClick(grid, Qt::Key_End);
+            QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(grid->currentRow(), 14);
+            QVERIFY(grid->horizontalScrollBar()->value() > 0);
+            QVERIFY(grid->verticalScrollBar()->value() > 0);
+            script.add({820, 0, 33, 0});
+            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(script.remaining(), 0);
+            QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+            QCOMPARE(grid->verticalScrollBar()->value(), 0);
+            const QRect cells = grid->viewport()->rect();
+            QVERIFY(cells.contains(grid->visualRect(grid->model()->index(0, 8))));
+            QCOMPARE(grid->columnAt(0), 0);
+            QCOMPARE(grid->rowAt(grid->rowHeight(0) + 1), 1);
+            QCOMPARE(grid->currentRow(), 1);
+            QCOMPARE(grid->currentColumn(), 0);
+        });
+    }
+
+    // A pasted line break stays out of a square, as out of every answer field: the
+    // panel's "Eingabe:" line stays one line.
+    void pastedLineBreaksStayOutOfTheSquares_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("line separator") << QStringLiteral("48\u2028,1") << QStringLiteral("48,1");
+        QTest::newRow("paragraph separator") << QStringLiteral("48\u2029,1") << QStringLiteral("48,1");
+        QTest::newRow("line feed") << QStringLiteral("4\n8") << QStringLiteral("48");
+        QTest::newRow("carriage return") << QStringLiteral("4\r\n8") << QStringLiteral("48");
+    }
+    void pastedLineBreaksStayOutOfTheSquares() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, cell);
+        Program program;
+        ScriptedRandom script(task0625);
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            startTyping(grid, 0, 1, "1");
+            QLineEdit* editor = cellEditor(grid);
+            editor->selectAll();
+            pasteText(editor, pasted);
+            QCOMPARE(editor->text(), cell);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(grid->Cells(0, 1), cell);
+            typeRow(grid, 1, 1, {":", "2", "5", "="});
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QCOMPARE(f->Label4->text(), QStringLiteral("Eingabe:          ") +
+                                            QString(cell).replace(',', '.') + QStringLiteral(":"));
+        });
+    }
+
     // Tab from a cell being typed in goes on to "Neu", Shift+Tab back to "ESC", each with
     // the text in its cell; Space there presses the button.
     void tabLeavesTheCellForTheButtons() {
@@ -478,8 +600,10 @@ class WorksheetTest : public QObject {
             QApplication::sendEvent(under, &up);
             QVERIFY(grid->verticalScrollBar()->value() < scrolled);
 
-            // Down from the task to the first row of work: it shows below the task.
-            QTest::keyClick(grid, Qt::Key_Down);
+            // Up to the first row of work, never into the task: it shows below the task.
+            QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+            QCOMPARE(grid->currentRow(), 1);
+            QTest::keyClick(grid, Qt::Key_Up);
             QCOMPARE(grid->currentRow(), 1);
             QVERIFY(grid->visualRect(grid->currentIndex()).top() >= rowHeight);
 
@@ -497,43 +621,6 @@ class WorksheetTest : public QObject {
                 QCOMPARE(moved.copy(there.left(), there.top(), there.width(), rowHeight),
                          atRest.copy(before));
             }
-        });
-    }
-
-    // The scroll bars are shown from a picture while nothing about them changes; each move,
-    // press or change of size shows them as the style draws them then.
-    void scrollBarsFollowTheSheet() {
-        Program program;
-        ScriptedRandom script(task0625);
-        withModal("MenuItem3", [&](QWidget* w) {
-            TForm13* f = sheet(w);
-            TStringGrid* grid = f->StringGrid1;
-            QScrollBar* down = grid->verticalScrollBar();
-            QScrollBar* across = grid->horizontalScrollBar();
-            QVERIFY(down->isVisible() && across->isVisible());
-            const auto looksAsDrawnAfresh = [&](const char* step) {
-                const auto [shown, reference] = shownAndBarsDrawnAfresh(grid);
-                QVERIFY2(shown == reference, step);
-            };
-            looksAsDrawnAfresh("at rest");
-            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
-            typeInCell(grid, 3, 14, "7");
-            QVERIFY(down->value() > 0);
-            looksAsDrawnAfresh("scrolled down");
-            QTest::keyClick(grid, Qt::Key_End);
-            QVERIFY(across->value() > 0);
-            looksAsDrawnAfresh("scrolled across");
-            const QPoint slider = down->rect().center();
-            QTest::mousePress(down, Qt::LeftButton, {}, slider);
-            looksAsDrawnAfresh("slider held");
-            QTest::mouseRelease(down, Qt::LeftButton, {}, slider);
-            looksAsDrawnAfresh("slider let go");
-            grid->SetRowCount(30);
-            looksAsDrawnAfresh("more rows");
-            grid->SetRowCount(15);
-            QTest::keyClick(down, Qt::Key_Home);
-            QCOMPARE(down->value(), 0);
-            looksAsDrawnAfresh("back at the top");
         });
     }
 

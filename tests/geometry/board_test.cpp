@@ -550,6 +550,100 @@ class BoardTest : public QObject {
         });
     }
 
+    // "Neu" while the keyboard pen is down starts the new board with the pen up: the old
+    // press draws nothing there, and the next Space presses.
+    void newTaskLiftsTheKeyboardPen() {
+        const QList<int> lineTask = {1, 20, 300, 50, 200, 80, 100};
+        Program program;
+        ScriptedRandom script{};
+        scriptDraws(script, lineTask);
+        withModal("geraden", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::keyClick(Form10->Button1, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Image1));
+            QTest::keyClick(Form10->Image1, Qt::Key_Space);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(Form10->Image1, Qt::Key_Right);
+            QVERIFY(Form10->Image1->penDown());
+            scriptDraws(script, lineTask);
+            QTest::keyClick(Form10->Image1, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(script.remaining(), 0);
+            QVERIFY(!Form10->Image1->penDown());
+            QVERIFY(Form10->Image1->accessibleDescription().startsWith(
+                QStringLiteral("Stift bei x 446, y 277. ")));
+            const QRect all(0, 0, 832, 555);
+            QVERIFY(!anyIn(all, clGreen));
+            QTest::keyClick(Form10->Image1, Qt::Key_Space);
+            QVERIFY(Form10->Image1->penDown());
+            QCOMPARE(Form10->pa[1], QPoint(446, 277));
+            QVERIFY(!anyIn(all, clGreen));
+            // Space again sets a point there, as a click would.
+            QTest::keyClick(Form10->Image1, Qt::Key_Space);
+            QCOMPARE(Form10->pa[2], QPoint(446, 277));
+            QVERIFY(anyIn(markBox(QPoint(446, 277)), clBlack));
+            QVERIFY(!anyIn(QRect(0, 0, 430, 555), clGreen));
+        });
+    }
+
+    // The pen's crosshair shows only while the keyboard is used: a pupil with the mouse
+    // alone never sees it, also with the set square on.
+    void keyboardPenShowsOnlyWhileTheKeyboardIsUsed() {
+        const QList<int> angleTask = {0, 10, 100};
+        const auto shownBoard = [] {
+            QImage shown(Form10->Image1->size(), QImage::Format_RGB32);
+            Form10->Image1->render(&shown);
+            return shown;
+        };
+        const auto marked = [](const QImage& shown) {
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixelColor(x, y) == focusColour) return true;
+            return false;
+        };
+        Program program;
+        ScriptedRandom script{};
+        scriptDraws(script, angleTask);
+        withModal("MenuItem11", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            const QImage before = shownBoard();
+            QTest::mouseClick(Form10->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Image1));
+            QCOMPARE(shownBoard(), before);
+            QTest::mousePress(Form10->Image1, Qt::LeftButton, {}, QPoint(200, 100));
+            QTest::mouseMove(Form10->Image1, QPoint(300, 200));
+            QTest::mouseRelease(Form10->Image1, Qt::LeftButton, {}, QPoint(300, 200));
+            QCOMPARE(shownBoard(), before);
+            // An arrow shows the pen, a press of the mouse hides it again.
+            QTest::keyClick(Form10->Image1, Qt::Key_Left);
+            QCOMPARE(shownOnBoard(QPoint(416 - 10 + 5, 277)), focusColour);
+            QTest::mouseClick(Form10->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+            QCOMPARE(shownBoard(), before);
+            // Space shows it too, and so does the focus coming by Tab.
+            QTest::keyClick(Form10->Image1, Qt::Key_Space);
+            QVERIFY(marked(shownBoard()));
+            QTest::keyClick(Form10->Image1, Qt::Key_Space);
+            scriptDraws(script, angleTask);
+            QTest::mouseClick(Form10->Button1, Qt::LeftButton);
+            const QImage next = shownBoard();
+            QVERIFY(!marked(next));
+            Form10->BitBtn1->setFocus();
+            QTest::keyClick(Form10->BitBtn1, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Image1));
+            QVERIFY(marked(shownBoard()));
+
+            // The set square switched on and the board and marker clicked: no mark anywhere.
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            QTest::mouseClick(Form10->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Image1));
+            QCOMPARE(shownBoard(), next);
+            QTest::mouseClick(Form10->Shape1, Qt::LeftButton, {}, QPoint(10, 10));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Shape1));
+            QVERIFY(!marked(Form10->grab().toImage()));
+            QTest::keyClick(Form10->Shape1, Qt::Key_Right);
+            QVERIFY(marked(Form10->grab().toImage()));
+        });
+    }
+
     void cuboidGridAndModel() {
         Program program;
         ScriptedRandom script{0, 0, 0}; // 3 cm wide, 2 cm deep, 1 cm high

@@ -241,8 +241,8 @@ class CanvasTest : public QObject {
         QCOMPARE(kept.pixelColor(3, 3).alpha(), 0);
     }
 
-    // A picture as large as the board's lives in memory of its own: a copy that a window
-    // still shows keeps its pixels while the canvas draws on, grows, and is gone.
+    // A copy that a window still shows keeps its pixels while the canvas draws on, grows,
+    // and is gone.
     void copiesOfAPictureOutliveItsDrawing_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");

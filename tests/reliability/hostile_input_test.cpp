@@ -318,25 +318,25 @@ class HostileInputTest : public QObject {
     void worksheetResultCell_data() { hostileRows(); }
     void worksheetResultCell() {
         QFETCH(QString, text);
+        QFETCH(QString, entered);
         QFETCH(bool, isWhole);
         Program program;
         ErrorCapture errors;
         ScriptedRandom script{6, 2001, 1999};
-        // A cell keeps line breaks; only the one-line fields drop them.
-        const bool whole = isWhole && !text.contains(QLatin1Char('\n'));
         withModal("MenuItem16", [&](QWidget*) {
             QTest::mouseClick(Form13->BitBtn3, Qt::LeftButton);
             enterCell(Form13->StringGrid1, 5, 4, text);
-            QCOMPARE(Form13->StringGrid1->Cells(5, 4), text);
+            // A cell drops line breaks as the one-line fields do.
+            QCOMPARE(Form13->StringGrid1->Cells(5, 4), entered);
             QTest::mouseClick(Form13->BitBtn2, Qt::LeftButton);
         });
-        if (text == QLatin1String("7")) {
+        if (entered == QLatin1String("7")) {
             QCOMPARE(Form13->Label2->text(), Right);
-        } else if (text.isEmpty() || whole) {
+        } else if (entered.isEmpty() || isWhole) {
             QCOMPARE(Form13->Label2->text(), QStringLiteral("Fehler 1. Ziffer von hinten."));
         } else {
             QCOMPARE(Form13->Label2->text(), QStringLiteral("Fehler 1. Ziffer "));
-            QCOMPARE(errors.messages, QStringList{invalid(text)});
+            QCOMPARE(errors.messages, QStringList{invalid(entered)});
             return;
         }
         QVERIFY(errors.messages.isEmpty());

@@ -71,6 +71,42 @@ class DifficultyTest : public QObject {
         QCOMPARE(Form2->Schw, level);
     }
 
+    // Left on "Abbrechen", the dialog opens again on the level checked: Enter confirms it.
+    void reopenedDialogConfirmsWithEnter() {
+        Program program;
+        withModal("schwierigkeitsgrad", [](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(Form2->RadioButton1->isChecked());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->BitBtn2));
+            QTest::keyClick(Form2->BitBtn2, Qt::Key_Return);
+        });
+        QCOMPARE(Form2->result(), int(TBitBtn::mrCancel));
+        QCOMPARE(Form2->Schw, 50);
+        withModal("schwierigkeitsgrad", [](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->RadioButton1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(Form2->result(), int(TBitBtn::mrOk));
+        QCOMPARE(Form2->Schw, 20);
+        // With the mouse on another level and the focus left on "Abbrechen" again.
+        withModal("schwierigkeitsgrad", [](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::mouseClick(Form2->RadioButton4, Qt::LeftButton);
+            Form2->BitBtn2->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        withModal("schwierigkeitsgrad", [](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->RadioButton4));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(Form2->Schw, 500);
+    }
+
     void cancelKeepsLevelButNotTheCheck() {
         Program program;
         withModal("schwierigkeitsgrad", [](QWidget*) {
