@@ -250,12 +250,19 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
     m_fixedView->viewport()->update();
     // Qt tells a screen reader of the current cell only when it changes: a grid that gets
     // the focus from another control says the cell it lands on, after the grid itself.
-    if (!m_closingEditor && currentIndex().isValid() && state() != EditingState)
-        announce(this, {CellName(currentColumn(), currentRow())});
+    // A click moves to its own cell, which Qt reports itself.
+    if (m_closingEditor || event->reason() == Qt::MouseFocusReason || !currentIndex().isValid() ||
+        state() == EditingState || QPersistentModelIndex(currentIndex()) == m_toldCell)
+        return;
+    m_toldCell = currentIndex();
+    announce(this, {CellName(currentColumn(), currentRow())});
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
     QTableWidget::focusOutEvent(event);
+    // A window that only loses its activation gets the focus back on the same cell.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_toldCell = QPersistentModelIndex();
     m_fixedView->viewport()->update();
 }
 

@@ -77,7 +77,8 @@ class TStringGrid : public QTableWidget {
     // The fixed rows drawn once more over the top of the scrolling cells.
     QTableView* m_fixedView = nullptr;
 
-    bool m_closingEditor = false; // the focus comes back from the cell editor
+    bool m_closingEditor = false;     // the focus comes back from the cell editor
+    QPersistentModelIndex m_toldCell; // the cell said as the grid got the focus
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;

@@ -297,7 +297,11 @@ class AccessibilityTest : public QObject {
                 // Posed while the window opened: told once the reader has the window.
                 QTRY_COMPARE(heard.said, QStringList{task});
             } else {
-                QCOMPARE(heard.said, QStringList());
+                // A worksheet that opens in its grid says the cell it lands on, nothing else.
+                QTest::qWait(50);
+                QVERIFY(heard.said.size() <= 1);
+                if (!heard.said.isEmpty()) QVERIFY(heard.said.first().startsWith(QLatin1String("Zeile ")));
+                heard.said.clear();
                 QTest::mouseClick(control<QPushButton>(w, newTask.toLatin1().constData()), Qt::LeftButton);
                 QCOMPARE(heard.said, QStringList{task});
             }
@@ -376,9 +380,10 @@ class AccessibilityTest : public QObject {
             << "geraden" << lineTask
             << QStringList{"click:Button6", "focus:FloatSpinEdit1", "Up", "Up", "pause"}
             << QStringList{"Geodreieck an"};
-        QTest::newRow("division: the solution with a decimal comma")
+        QTest::newRow("division: the cell it opens on, the solution with a decimal comma")
             << "MenuItem3" << QList<int>{24, 0, 25, 1} << QStringList{"click:BitBtn3", "click:BitBtn1"}
-            << QStringList{"0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite Zeile und "
+            << QStringList{"Zeile 2, Spalte 1",
+                           "0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite Zeile und "
                            "rechne darunter.",
                            "Lösung: 2,5"};
     }

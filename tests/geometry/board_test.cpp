@@ -570,7 +570,7 @@ class BoardTest : public QObject {
             QTRY_COMPARE(script.remaining(), 0);
             QVERIFY(!Form10->Image1->penDown());
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
-                QStringLiteral("Stift bei x 446, y 277. ")));
+                QStringLiteral("Stift bei 14,9 cm von links, 9,2 cm von oben. ")));
             const QRect all(0, 0, 832, 555);
             QVERIFY(!anyIn(all, clGreen));
             QTest::keyClick(Form10->Image1, Qt::Key_Space);
