@@ -8,8 +8,9 @@ all: build
 setup:
 	@scripts/setup
 
+# The build directories and their options are the presets in CMakePresets.json.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --preset release -B $(BUILD) >/dev/null
 
 configure: setup $(BUILD)/CMakeCache.txt
 
@@ -31,7 +32,7 @@ clean:
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 ASAN_BUILD ?= build-asan
 asan: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZW_SANITIZE=ON >/dev/null
+	cmake --preset asan -B $(ASAN_BUILD) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
@@ -45,7 +46,7 @@ asan: setup
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 bench: setup
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	cmake --preset bench -B $(BENCH_BUILD) >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zw_bench
 	$(BENCH_BUILD)/bench/zw_bench $(BENCH_ARGS)
 
@@ -64,7 +65,7 @@ FUZZ_SECONDS ?= 30
 FUZZ_CXX ?= clang++-14
 FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 fuzz: setup
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DZW_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --preset fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
 	@mkdir -p $(FUZZ_BUILD)/artifacts
 	@for t in $(FUZZ_TARGETS); do \

@@ -1,11 +1,11 @@
 #pragma once
-// The thirteen windows, one instance each, reached through these globals.
+// The thirteen windows, one instance each, reached through these globals; those of the
+// shared records are declared with them.
+
+#include "shared/records.h"
 
 class TForm1;
-class TForm2;
 class TForm3;
-class TForm4;
-class TForm5;
 class TForm6;
 class TForm7;
 class TForm8;
@@ -16,10 +16,7 @@ class TForm12;
 class TForm13;
 
 extern TForm1* Form1;
-extern TForm2* Form2;
 extern TForm3* Form3;
-extern TForm4* Form4;
-extern TForm5* Form5;
 extern TForm6* Form6;
 extern TForm7* Form7;
 extern TForm8* Form8;

@@ -1,12 +1,12 @@
 #include "areas/area_grid.h"
 
-#include "app/forms.h"
 #include "areas/area_grid_logic.h"
 #include "areas/decimal_answer_logic.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/evaluation.h"
+#include "shared/records.h"
 
 #include <cstdlib>
 
@@ -20,27 +20,27 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const QFont text = pixelFont(QStringLiteral("Sans"), 17);
-    const QFont button = pixelFont(QStringLiteral("Sans"), 14);
+    const QFont text = designFont(Fonts::Sans17);
+    const QFont button = designFont(Fonts::Sans14);
     Image1 = new TImage(this, QStringLiteral("Image1"), 26, 20, 699, 491);
     Image1->setAccessibleName(QStringLiteral("Figur auf Karopapier"));
     Image1->setAccessibleDescription(QStringLiteral("Die grüne Figur, deren Fläche zu berechnen ist"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 50, 530, 92, 40, QStringLiteral("Antwort in cm²"));
-    setFontWhenShown(Edit1, text);
+    Edit1->setFont(text);
     Edit1->setAccessibleDescription(
         QStringLiteral("Die Fläche in Quadratzentimetern eingeben, mit Punkt statt Komma"));
     StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("cm"), 156, 536, 40, 27);
-    setFontWhenShown(StaticText1, text);
+    StaticText1->setFont(text);
     StaticText1->setAccessibleName(QStringLiteral("Einheit"));
     // A small "2" raised beside "cm" makes the unit cm².
     StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("2"), 187, 530, 15, 17);
-    setFontWhenShown(StaticText2, pixelFont(QStringLiteral("Sans"), 12));
+    StaticText2->setFont(designFont(Fonts::Sans12));
     StaticText2->setAccessibleName(QStringLiteral("Hochzahl"));
     StaticText3 = makeLabel(this, QStringLiteral("StaticText3"), QString(), 257, 536, 343, 27);
-    setFontWhenShown(StaticText3, text);
+    StaticText3->setFont(text);
     StaticText3->setAccessibleName(QStringLiteral("Richtige Fläche"));
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 32, 585, 693, 25);
-    setFontWhenShown(ergebnis, text);
+    ergebnis->setFont(text);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 26, 624, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 224, 624, 117, 46);
@@ -48,7 +48,7 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
                           625, 138, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        setFontWhenShown(b, button);
+        b->setFont(button);
     // No figure exists before the first "&Neu", so there is nothing to check yet.
     Button2->hide();
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -1,16 +1,16 @@
 #include "areas/unit_conversion.h"
 
-#include "app/forms.h"
 #include "areas/decimal_answer_logic.h"
 #include "areas/unit_conversion_logic.h"
+#include "arithmetic/spoken_logic.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
-#include "platform/spoken_logic.h"
 #include "shared/evaluation.h"
+#include "shared/records.h"
 
 TForm8::TForm8() : TForm(QStringLiteral("Form8"), QStringLiteral("Umrechnungen"), 632, 313) {
-    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 17));
+    setFont(designFont(Fonts::Sans17));
     auto text = [this](const char* name, const QString& caption, int x, int y, int w, int h,
                        const char* accessible) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), caption, x, y, w, h);

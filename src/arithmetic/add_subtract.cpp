@@ -1,21 +1,21 @@
 #include "arithmetic/add_subtract.h"
 
-#include "app/forms.h"
+#include "arithmetic/spoken_logic.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
-#include "platform/spoken_logic.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
+#include "shared/records.h"
 
 TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 300) {
-    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 22));
-    const QFont task = pixelFont(QStringLiteral("Times New Roman"), 22);
-    const QFont sans = pixelFont(QStringLiteral("Sans"), 17);
+    setFont(designFont(Fonts::Sans22));
+    const QFont task = designFont(Fonts::Times22);
+    const QFont sans = designFont(Fonts::Sans17);
     auto taskText = [&](const char* name, int x, int w, const char* accessible) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), x, 65, w, 29);
-        setFontWhenShown(l, task);
+        l->setFont(task);
         l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
     };
@@ -26,12 +26,12 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
     z2 = taskText("z2", 288, 59, "Zweite Zahl");
     kl = taskText("kl", 344, 40, "Klammer zu");
     StaticText6 = makeLabel(this, QStringLiteral("StaticText6"), QStringLiteral("="), 400, 63, 20, 31);
-    setFontWhenShown(StaticText6, sans);
+    StaticText6->setFont(sans);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 440, 62, 80, 32, QStringLiteral("Antwort"));
-    setFontWhenShown(Edit1, pixelFont(QStringLiteral("Sans"), 19));
+    Edit1->setFont(designFont(Fonts::Sans19));
     Edit1->setAccessibleDescription(QStringLiteral("Das Ergebnis der Aufgabe als ganze Zahl eingeben"));
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 16, 152, 616, 33);
-    setFontWhenShown(ergebnis, sans);
+    ergebnis->setFont(sans);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 8, 242, 90, 38);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 151, 243, 90, 38);
@@ -39,7 +39,7 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
                           480, 236, 135, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        setFontWhenShown(b, sans);
+        b->setFont(sans);
     Button2->hide();
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

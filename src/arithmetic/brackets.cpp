@@ -1,15 +1,15 @@
 #include "arithmetic/brackets.h"
 
-#include "app/forms.h"
 #include "arithmetic/brackets_logic.h"
+#include "arithmetic/spoken_logic.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
-#include "platform/spoken_logic.h"
 #include "shared/difficulty.h"
+#include "shared/records.h"
 
 TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern rechnen"), 528, 486) {
-    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 19));
+    setFont(designFont(Fonts::Sans19));
     auto text = [this](const char* name, const char* caption, int x, int y, int w, const char* accessible) {
         QLabel* l =
             makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, w, w > 0 ? 28 : 0);
@@ -18,10 +18,10 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
         if (*accessible) l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
     };
-    const QFont editFont = pixelFont(QStringLiteral("Arial"), 19);
+    const QFont editFont = designFont(Fonts::Arial19);
     auto edit = [&](const char* name, int x, int y, int w, const char* accessible) {
         QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, w, 31, QString::fromUtf8(accessible));
-        setFontWhenShown(e, editFont);
+        e->setFont(editFont);
         QPalette p = e->palette();
         p.setColor(QPalette::Text, Qt::black);
         e->setPalette(p);
@@ -67,16 +67,16 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     Edit3->setAccessibleDescription(QStringLiteral("Das Ergebnis ausrechnen und eingeben"));
 
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 40, 320, 457, 24);
-    setFontWhenShown(ergebnis, pixelFont(QStringLiteral("Sans"), 16));
+    ergebnis->setFont(designFont(Fonts::Sans16));
     ergebnis->setAccessibleName(QStringLiteral("Wert des Terms"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 75, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
                           376, 394, 112, 46);
-    const QFont buttons = pixelFont(QStringLiteral("Sans"), 16);
+    const QFont buttons = designFont(Fonts::Sans16);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        setFontWhenShown(b, buttons);
+        b->setFont(buttons);
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     setActiveControl(Edit1);

@@ -1,17 +1,17 @@
 #include "arithmetic/clever_sum.h"
 
-#include "app/forms.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
+#include "shared/records.h"
 
 TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Rechnen"), 707, 550) {
     move(263, 161);
-    const QFont sans = pixelFont(QStringLiteral("Sans"), 22);
-    setFontWhenShown(this, sans);
+    const QFont sans = designFont(Fonts::Sans22);
+    setFont(sans);
     auto text = [this](const char* name, const char* caption, int x, int y) {
         return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y);
     };
@@ -43,16 +43,16 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     Edit6 = edit("Edit6", 488, 328, "Gesamtergebnis",
                  "Die Summe aller fünf Zahlen eingeben; nur sie wird geprüft");
     ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 63, 400, 561, 40);
-    setFontWhenShown(ergebnis, pixelFont(QStringLiteral("Sans"), 17));
+    ergebnis->setFont(designFont(Fonts::Sans17));
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 40, 472, 99, 46);
     Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 184, 472, 120, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
                           488, 472, 163, 46);
-    const QFont buttons = pixelFont(QStringLiteral("Sans"), 14);
+    const QFont buttons = designFont(Fonts::Sans14);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        setFontWhenShown(b, buttons);
+        b->setFont(buttons);
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     setActiveControl(Edit1);

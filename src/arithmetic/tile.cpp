@@ -27,7 +27,7 @@ void TZahl::Bilden(int Nr, bool Neu) {
         // The canvas's own pen and brush: a black outline and white fill, which also
         // wipes the old number.
         c.Rectangle(0, 0, 55, 50);
-        c.Font.setPointSize(18);
+        c.Font = designFont(Fonts::Picture18pt);
         c.TextOut(8, 10, number);
     });
     setAccessibleName(QStringLiteral("Zahl %1").arg(Wert));

@@ -1,9 +1,9 @@
 #include "arithmetic/worksheet.h"
 
+#include "arithmetic/spoken_logic.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
-#include "platform/spoken_logic.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -52,7 +52,7 @@ QLabel* panelLabel(QWidget* panel, const char* name, int x, int y, int w, const 
 } // namespace
 
 TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mit Dezimalzahlen"), 744, 439) {
-    setFontWhenShown(this, pixelFont(QStringLiteral("Sans"), 14));
+    setFont(designFont(Fonts::Sans14));
 
     StringGrid1 = new TStringGrid(this, QStringLiteral("StringGrid1"), 57, 23, 335, 249, 20, 15);
     StringGrid1->setItemDelegate(new CentredCells(StringGrid1));
@@ -70,13 +70,13 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     StringGrid1->setAccessibleDescription(
         QStringLiteral("Mit den Pfeiltasten zu einem Kästchen gehen und eine Ziffer eintippen"));
 
-    const QFont message = pixelFont(QStringLiteral("Sans"), 15);
+    const QFont message = designFont(Fonts::Sans15);
     Label2 = makeLabel(this, QStringLiteral("Label2"), QString(), 57, 332, 680, 24);
     Label2->setAccessibleName(QStringLiteral("Meldung"));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 57, 364, 680, 24);
     Label1->setAccessibleName(QStringLiteral("Anleitung und Ergebnis"));
-    setFontWhenShown(Label1, message);
-    setFontWhenShown(Label2, message);
+    Label1->setFont(message);
+    Label2->setFont(message);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -8,18 +8,18 @@ namespace {
 // The labels size themselves to their text, so a longer number is never cut off.
 void setLabel(QLabel* label, const QString& text) {
     label->setText(text);
-    autoSize(label);
+    label->adjustSize();
 }
 } // namespace
 
 TForm12::TForm12() : TForm(QStringLiteral("Form12"), QStringLiteral("Vergleichen"), 515, 407) {
-    const QFont text = pixelFont(QStringLiteral("Arial"), 14);
-    const QFont large = pixelFont(QStringLiteral("Arial"), 21);
-    const QFont buttons = pixelFont(QStringLiteral("Arial"), 16);
+    const QFont text = designFont(Fonts::Arial14);
+    const QFont large = designFont(Fonts::Arial21);
+    const QFont buttons = designFont(Fonts::Arial16);
     auto label = [&](const char* name, const char* caption, int x, int y, const QFont& font,
                      const char* accessible) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), x, y);
-        setFontWhenShown(l, font);
+        l->setFont(font);
         setLabel(l, QString::fromUtf8(caption));
         if (accessible) l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
@@ -27,9 +27,9 @@ TForm12::TForm12() : TForm(QStringLiteral("Form12"), QStringLiteral("Vergleichen
     Label1 = label("Label1", "", 135, 131, text, "Zähler des ersten Bruchs");
     Label2 = label("Label2", "", 135, 176, text, "Nenner des ersten Bruchs");
     Label3 = label("Label3", "__                     ___", 134, 144, text, "Bruchstriche");
-    fixSize(Label3, 130, 20);
+    Label3->resize(130, 20);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), 186, 147, 29, 32, QStringLiteral("Vergleichszeichen"));
-    setFontWhenShown(Edit1, text);
+    Edit1->setFont(text);
     Edit1->setAccessibleDescription(QStringLiteral("<, > oder = zwischen die beiden Brüche eingeben"));
     Label4 = label("Label4", "", 241, 131, text, "Zähler des zweiten Bruchs");
     Label5 = label("Label5", "", 240, 176, text, "Nenner des zweiten Bruchs");
@@ -40,7 +40,7 @@ TForm12::TForm12() : TForm(QStringLiteral("Form12"), QStringLiteral("Vergleichen
                           376, 354, 112, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        setFontWhenShown(b, buttons);
+        b->setFont(buttons);
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     centreOnScreen(this);

@@ -1,42 +1,42 @@
 #include "fractions/reduce_expand.h"
 
-#include "app/forms.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/rtl.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
+#include "shared/records.h"
 
 namespace {
 // The labels size themselves to their text, so a longer number is never cut off.
 void setLabel(QLabel* label, const QString& text) {
     label->setText(text);
-    autoSize(label);
+    label->adjustSize();
 }
 } // namespace
 
 TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 521, 454) {
-    const QFont fraction = pixelFont(QStringLiteral("Arial"), 19);
-    const QFont large = pixelFont(QStringLiteral("Arial"), 21);
-    const QFont buttons = pixelFont(QStringLiteral("Arial"), 16);
+    const QFont fraction = designFont(Fonts::Arial19);
+    const QFont large = designFont(Fonts::Arial21);
+    const QFont buttons = designFont(Fonts::Arial16);
     auto label = [&](const char* name, const char* text, int x, int y, const QFont& font,
                      const char* accessible) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), x, y);
-        setFontWhenShown(l, font);
+        l->setFont(font);
         setLabel(l, QString::fromUtf8(text));
         if (accessible) l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
     };
     auto edit = [&](const char* name, int x, int y, int w, int h, const char* accessible) {
         QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, w, h, QString::fromUtf8(accessible));
-        setFontWhenShown(e, fraction);
+        e->setFont(fraction);
         return e;
     };
     Label1 = label("Label1", "", 135, 131, fraction, "Zähler");
     Label2 = label("Label2", "", 135, 176, fraction, "Nenner");
     Label3 = label("Label3", "____           ____", 135, 144, fraction, "Bruchstriche");
-    fixSize(Label3, 163, 26);
+    Label3->resize(163, 26);
     Label4 = label("Label4", "=", 204, 152, fraction, nullptr);
     Label6 = label("Label6", "(    )", 187, 128, large, "Erweiterungsfaktor");
     Edit4 = edit("Edit4", 196, 128, 26, 25, "Erweiterungsfaktor");
@@ -57,7 +57,7 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
                           376, 394, 112, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
                            static_cast<QPushButton*>(BitBtn1)})
-        setFontWhenShown(b, buttons);
+        b->setFont(buttons);
     // The pupil writes the answer fraction first, then the factor.
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);

@@ -30,10 +30,10 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
             "den Stift, mit Umschalt in kleinen Schritten, die Leertaste setzt ihn auf und hebt ihn ab"),
         penPlace);
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
-    setFontWhenShown(Label1, pixelFont(QStringLiteral("Arial"), 17));
+    Label1->setFont(designFont(Fonts::Arial17));
     Label1->setAccessibleName(QStringLiteral("Aufgabe"));
     Label2 = makeLabel(this, QStringLiteral("Label2"), drawingHint, 12, 598, 502, 14);
-    setFontWhenShown(Label2, pixelFont(QStringLiteral("Sans"), 10));
+    Label2->setFont(designFont(Fonts::Sans10));
     Label2->setAccessibleName(QStringLiteral("Hinweis und Ergebnis"));
     Shape1 = new TShape(this, QStringLiteral("Shape1"), 147, 318, 20, 20, 9737471);
     Shape1->hide();
@@ -76,7 +76,7 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
                            static_cast<QPushButton*>(Button3), static_cast<QPushButton*>(Button4),
                            static_cast<QPushButton*>(Button2), static_cast<QPushButton*>(Button5),
                            static_cast<QPushButton*>(BitBtn1)})
-        setFontWhenShown(b, pixelFont(QStringLiteral("Sans"), 14));
+        b->setFont(designFont(Fonts::Sans14));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

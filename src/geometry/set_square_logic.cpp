@@ -48,7 +48,7 @@ void drawSetSquare(Canvas& c, double dw) {
 
     line(20, 300, 580, 300, dw); // long side
     for (int I = -7; I <= 7; ++I) {
-        c.Font.setPointSize(12);
+        c.Font = designFont(Fonts::Picture12pt);
         if (I != 0) {
             // Only the number's place turns; the number itself stays upright.
             const int s = I < 0 ? 300 : 303;

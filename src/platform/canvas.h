@@ -5,6 +5,8 @@
 // ratio device pixels for each of them, so lines and text are drawn sharp rather than
 // scaled up.
 
+#include "platform/fonts.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -41,7 +43,7 @@ class Canvas {
     TColor BrushColor = clWhite;
     TBrushStyle BrushStyle = bsSolid;
     TColor FontColor = clBlack;
-    QFont Font;
+    QFont Font = designFont(Fonts::Picture);
     // A transparent picture lets what lies beneath show through wherever it has the
     // transparent colour; drawing on it is unaffected.
     bool Transparent = false;

@@ -4,13 +4,9 @@
 
 #include <QButtonGroup>
 #include <QDialog>
-#include <QEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
-#include <utility>
-#include <vector>
 
 namespace {
 // Whether the error list would show the character as a line break.
@@ -44,99 +40,7 @@ class SingleLine : public QValidator {
         return Acceptable;
     }
 };
-
-const char* const autoSizeProperty = "zwAutoSize";
-
-bool polished(const QWidget* widget) {
-    return widget->window()->testAttribute(Qt::WA_WState_Polished);
-}
-
-// Holds a window's fonts until it is polished, right before it is first shown or grabbed. The first use of
-// each font costs a lookup through the system's font configuration, and a lesson opens only a few of the
-// windows made at start-up.
-class FontsOnPolish : public QObject {
-  public:
-    static constexpr const char* name = "zwFontsOnPolish";
-    explicit FontsOnPolish(QWidget* window) : QObject(window), m_window(window) {
-        setObjectName(QLatin1String(name));
-        window->installEventFilter(this);
-    }
-    void add(QWidget* widget, const QFont& font) { m_fonts.emplace_back(widget, font); }
-    // The last font set for this control, if any.
-    const QFont* fontOf(const QWidget* widget) const {
-        for (auto it = m_fonts.rbegin(); it != m_fonts.rend(); ++it)
-            if (it->first == widget) return &it->second;
-        return nullptr;
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // Qt asks every new window to polish itself as soon as the event loop runs; this
-        // one waits until it is shown or grabbed, which polish it anyway.
-        if (watched == m_window && event->type() == QEvent::PolishRequest) return true;
-        if (watched == m_window && event->type() == QEvent::Polish) {
-            m_window->removeEventFilter(this);
-            // In the order they were set: a window's font first, then its controls' own.
-            for (const auto& [widget, font] : m_fonts)
-                if (widget) widget->setFont(font);
-            for (QLabel* label : m_window->findChildren<QLabel*>())
-                if (label->property(autoSizeProperty).toBool()) label->adjustSize();
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    QWidget* m_window;
-    std::vector<std::pair<QPointer<QWidget>, QFont>> m_fonts;
-};
 } // namespace
-
-void setFontWhenShown(QWidget* widget, const QFont& font) {
-    if (polished(widget)) {
-        widget->setFont(font);
-        return;
-    }
-    QWidget* window = widget->window();
-    // Found by name: the class has no meta-object of its own to be found by.
-    auto* fonts = static_cast<FontsOnPolish*>(
-        window->findChild<QObject*>(QLatin1String(FontsOnPolish::name), Qt::FindDirectChildrenOnly));
-    if (!fonts) fonts = new FontsOnPolish(window);
-    fonts->add(widget, font);
-}
-
-QFont fontWhenShown(const QWidget* widget) {
-    if (polished(widget)) return widget->font();
-    QWidget* window = widget->window();
-    const auto* fonts = static_cast<const FontsOnPolish*>(
-        window->findChild<QObject*>(QLatin1String(FontsOnPolish::name), Qt::FindDirectChildrenOnly));
-    if (!fonts) return widget->font();
-    // Handed down from the window to the control, each level's own font over its parent's.
-    std::vector<const QFont*> chain;
-    for (const QWidget* w = widget; w; w = w == window ? nullptr : w->parentWidget())
-        if (const QFont* own = fonts->fontOf(w)) chain.push_back(own);
-    QFont font = widget->font();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        font = (*it)->resolve(font);
-    return font;
-}
-
-void autoSize(QLabel* label) {
-    label->setProperty(autoSizeProperty, true);
-    // Before the window is polished its fonts are not yet set: it sizes the label then.
-    if (polished(label)) label->adjustSize();
-}
-
-void fixSize(QLabel* label, int w, int h) {
-    label->setProperty(autoSizeProperty, false);
-    label->resize(w, h);
-}
-
-QFont pixelFont(const QString& family, int pixelSize) {
-    QFont f(family);
-    f.setPixelSize(pixelSize);
-    return f;
-}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
     auto* label = new QLabel(text, parent);
@@ -146,7 +50,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     if (w > 0 && h > 0)
         label->resize(w, h);
     else
-        autoSize(label);
+        label->adjustSize();
     return label;
 }
 

@@ -3,6 +3,8 @@
 // platform's button behaviour: Enter presses the focused button, elsewhere only a default
 // button.
 
+#include "platform/fonts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,19 +12,6 @@
 #include <QString>
 
 class QDialog;
-
-QFont pixelFont(const QString& family, int pixelSize);
-
-// A control's font, set when its window is first shown (at once if it has been): the
-// pupil never sees the difference, and start-up looks up no font a window only needs
-// when it opens.
-void setFontWhenShown(QWidget* widget, const QFont& font);
-// The font the control will have once its window is shown, read without setting it.
-QFont fontWhenShown(const QWidget* widget);
-// A label sized to its text; called again after each change of the text.
-void autoSize(QLabel* label);
-// A label of a size of its own from now on.
-void fixSize(QLabel* label, int w, int h);
 
 // Static text or label at (x, y); a width/height of 0 sizes it to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 0,

@@ -2,8 +2,6 @@
 
 #include "platform/controls.h"
 
-#include <QFontDatabase>
-
 TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"), 811, 512) {
     move(180, 199);
     Memo1 = new QPlainTextEdit(this);
@@ -18,7 +16,7 @@ TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"),
     // Tab moves on to the close button rather than into the list.
     Memo1->setTabChangesFocus(true);
     // The lines pad their numbers with blanks; a fixed pitch keeps them in columns.
-    setFontWhenShown(Memo1, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setFont(designFont(Fonts::Fixed));
     BitBtn2 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn2"), QStringLiteral("&Schließen"),
                           531, 440, 125, 30);
 }

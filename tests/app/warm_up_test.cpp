@@ -1,6 +1,6 @@
 // The font work main starts after the main window's first paint: it must leave every
-// window as it was (nothing shown, polished, drawn at random or recorded), read each
-// control's font as the control will have it, and end with the windows.
+// window as it was (nothing shown, polished, drawn at random or recorded) and end with the
+// windows.
 
 #include "app/main_window.h"
 #include "app/warm_up.h"
@@ -65,34 +65,6 @@ class WarmUpTest : public QObject {
         QVERIFY(waitUntilDone(warmUp));
         QCOMPARE(snapshot(), before);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-    }
-
-    void readsEachControlsFontAsItWillBe() {
-        Program program;
-        for (QWidget* window : otherWindows()) {
-            QList<QWidget*> widgets = window->findChildren<QWidget*>();
-            widgets.prepend(window);
-            QStringList expected;
-            // The controls that draw texts in their own font; a grid's hidden headers never do.
-            widgets.removeIf([](const QWidget* w) {
-                return w->isHidden() ||
-                       !(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-                         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
-                         qobject_cast<const QPlainTextEdit*>(w));
-            });
-            for (QWidget* w : widgets)
-                expected << window->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
-                                QLatin1String(w->metaObject()->className()) + QLatin1Char(' ') +
-                                fontWhenShown(w).key();
-            window->show();
-            QStringList actual;
-            for (QWidget* w : widgets)
-                actual << window->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
-                              QLatin1String(w->metaObject()->className()) + QLatin1Char(' ') +
-                              w->font().key();
-            window->hide();
-            QCOMPARE(actual, expected);
-        }
     }
 
     // The pupil may close the program at any moment: before the first paint, while the

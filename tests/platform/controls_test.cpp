@@ -145,44 +145,6 @@ class ControlsTest : public QObject {
         QCOMPARE(line.layout()->lineCount(), 1);
     }
 
-    // Fonts wait for the window's first showing or grab; labels sized to their text are
-    // sized with the font they show, a label given its own size keeps it.
-    void fontsWaitForTheWindow() {
-        const QFont large = pixelFont(QStringLiteral("Sans"), 30);
-        for (const bool byGrab : {false, true}) {
-            QWidget window;
-            window.resize(400, 200);
-            QLineEdit* edit = makeEdit(&window, QStringLiteral("Edit1"), 10, 10, 200, 40);
-            QLabel* sized = makeLabel(&window, QStringLiteral("Label1"), QString(), 10, 60);
-            QLabel* fixed = makeLabel(&window, QStringLiteral("Label2"), QStringLiteral("____"), 10, 120);
-            for (QWidget* w :
-                 {static_cast<QWidget*>(edit), static_cast<QWidget*>(sized), static_cast<QWidget*>(fixed)})
-                setFontWhenShown(w, large);
-            sized->setText(QStringLiteral("12345"));
-            autoSize(sized);
-            fixSize(fixed, 40, 12);
-            QCoreApplication::processEvents(); // Qt's own polish requests
-            QCOMPARE(edit->font().pixelSize(), QApplication::font().pixelSize());
-
-            if (byGrab)
-                (void)window.grab();
-            else
-                window.show();
-            QCOMPARE(edit->font().pixelSize(), 30);
-            QCOMPARE(sized->font().pixelSize(), 30);
-            QCOMPARE(sized->size(), sized->sizeHint());
-            QVERIFY(sized->width() >= QFontMetrics(large).horizontalAdvance(QStringLiteral("12345")));
-            QCOMPARE(fixed->size(), QSize(40, 12));
-
-            // Once the window has been polished a font takes effect at once.
-            setFontWhenShown(edit, pixelFont(QStringLiteral("Sans"), 12));
-            QCOMPARE(edit->font().pixelSize(), 12);
-            sized->setText(QStringLiteral("1"));
-            autoSize(sized);
-            QCOMPARE(sized->size(), sized->sizeHint());
-        }
-    }
-
     // A mnemonic holds its button down for a moment before the click; a button hidden
     // meanwhile (the answer was just judged, or the window closed) does not click.
     void lateMnemonicClickOfHiddenButton() {

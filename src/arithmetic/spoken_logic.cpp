@@ -1,4 +1,4 @@
-#include "platform/spoken_logic.h"
+#include "arithmetic/spoken_logic.h"
 
 #include <QStringList>
 #include <utility>
