@@ -1,7 +1,5 @@
 #include "platform/accessibility.h"
 
-#include "platform/spoken_logic.h"
-
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -15,6 +13,16 @@
 #include <vector>
 
 namespace {
+// A decimal point between digits is spoken as the comma a German reader says:
+// "Lösung: 8.07" is "Lösung: 8,07"; everything else stays as shown.
+QString withDecimalComma(const QString& shown) {
+    QString spoken = shown;
+    for (qsizetype i = 1; i + 1 < spoken.size(); ++i)
+        if (spoken.at(i) == QLatin1Char('.') && spoken.at(i - 1).isDigit() && spoken.at(i + 1).isDigit())
+            spoken[i] = QLatin1Char(',');
+    return spoken;
+}
+
 // The labels of the program's windows: one with an accessible name says what it is and
 // what it shows, where Qt's own interface would hide the number or verdict behind that
 // name. Qt asks for the interface as soon as a label gets its first text, before the
