@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/menu_keys.h"
+#include "platform/accessibility.h"
 #include "platform/form.h"
 #include "platform/handler.h"
 #include "shared/difficulty.h"
@@ -13,6 +14,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
@@ -91,6 +93,22 @@ void TForm1::buildMenu() {
             QMenu* menu = *it.parent ? menus.value(QString::fromLatin1(it.parent))->addMenu(caption)
                                      : menuBar()->addMenu(caption);
             menu->setObjectName(name);
+            // A popup has no title of its own, and a screen reader entering it would say
+            // its first item without the menu's name.
+            menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+            // Moving from one menu of the bar to the next, Orca says only the new menu's
+            // first item: its name is told first. (Opened afresh, the bar's item is said.)
+            if (!*it.parent) {
+                connect(menu, &QMenu::aboutToHide, this, [this] {
+                    m_menuClosing = true;
+                    QTimer::singleShot(0, this, [this] { m_menuClosing = false; });
+                });
+                connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+                    if (!m_menuClosing) return;
+                    announce(this, {menu->accessibleName()});
+                    sendAnnouncements();
+                });
+            }
             menus.insert(name, menu);
             action = menu->menuAction();
         } else if (*it.parent) {

@@ -53,4 +53,5 @@ class TForm1 : public QMainWindow {
 
   private:
     void buildMenu();
+    bool m_menuClosing = false; // a menu of the bar is closing as another opens
 };

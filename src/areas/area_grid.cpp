@@ -97,15 +97,16 @@ void TForm7::Button1Click() {
     const int my = gridCentre(Image1->height());
     Koordinatenachse(mx, my, mx, my);
     const FigureKind kind = figureKindFromCaption(Caption());
-    if (kind == FigureKind::Staircase) paintStaircase();
-    if (kind == FigureKind::Trapezoid) paintTrapezoid();
+    QString figure;
+    if (kind == FigureKind::Staircase) figure = paintStaircase();
+    if (kind == FigureKind::Trapezoid) figure = paintTrapezoid();
     Image1->refresh();
+    Image1->setAccessibleDescription(figure);
     Edit1->setFocus();
-    // The figure itself is not described: that would give the area away.
-    announce(this, {ergebnis->text()});
+    announce(this, {figure, ergebnis->text()});
 }
 
-void TForm7::paintStaircase() {
+QString TForm7::paintStaircase() {
     const Staircase st = drawStaircase();
     Canvas& c = Image1->canvas();
     c.PenColor = clGreen;
@@ -115,15 +116,17 @@ void TForm7::paintStaircase() {
         c.Rectangle(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
     }
     ERG = st.area;
+    return spokenFigure(st);
 }
 
-void TForm7::paintTrapezoid() {
+QString TForm7::paintTrapezoid() {
     const Trapezoid tz = drawTrapezoid();
     ERG = tz.area;
     Canvas& c = Image1->canvas();
     c.PenColor = clGreen;
     c.BrushColor = clGreen;
     c.Polygon(tz.corners);
+    return spokenFigure(tz);
 }
 
 void TForm7::Button2Click() {

@@ -34,6 +34,7 @@ class TForm7 : public TForm {
     void Button2Click();
 
   private:
-    void paintStaircase();
-    void paintTrapezoid();
+    // Each draws its figure and returns it in words.
+    QString paintStaircase();
+    QString paintTrapezoid();
 };

@@ -44,3 +44,10 @@ Trapezoid trapezoid(int a, int b, int c, int d);
 // Draws a, b, c, d in this order. The top side is at least 2 squares long: with 1 the
 // bottom side would be -1 square, the corners would cross and the area would be 0.
 Trapezoid drawTrapezoid();
+
+// The figure in words, for a pupil who cannot see it: the lengths in cm that the seeing
+// pupil counts squares for. A staircase is told as its rectangles from top to bottom
+// (rows of the same start and length make one), a trapezoid by its parallel sides and
+// its height, the triangle it becomes at d = 2 by its base and height.
+QString spokenFigure(const Staircase& st);
+QString spokenFigure(const Trapezoid& tz);

@@ -77,8 +77,28 @@ void TForm6::FormCreate() {
         auto* ZAHL = new TZahl(this, Z);
         ZAHL->Bilden(Nr, true);
         ZAHLA[Nr] = ZAHL;
+        connect(ZAHL, &TZahl::movedByKey, this,
+                [this, ZAHL] { announceAfterPause(this, tilePlace(ZAHL->Wert, gapOf(ZAHL))); });
     }
     taskPosed();
+}
+
+int TForm6::gapOf(const TZahl* tile) const {
+    const QRect t = tile->geometry();
+    if (t.bottom() < StaticText5->geometry().top() || t.top() > StaticText5->geometry().bottom()) return -1;
+    // Each gap lies between two signs of the template; the last one after its final "+".
+    const std::pair<const QLabel*, const QLabel*> gaps[] = {{StaticText5, StaticText1},
+                                                            {StaticText1, StaticText6},
+                                                            {StaticText7, StaticText3},
+                                                            {StaticText3, StaticText8},
+                                                            {StaticText9, nullptr}};
+    const int x = t.center().x();
+    for (int i = 0; i < 5; ++i) {
+        const int from = gaps[i].first->geometry().right();
+        const int to = gaps[i].second ? gaps[i].second->geometry().left() : from + tile->width() + 20;
+        if (x > from && x < to) return i;
+    }
+    return -1;
 }
 
 void TForm6::Button1Click() {

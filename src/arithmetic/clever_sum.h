@@ -51,4 +51,6 @@ class TForm6 : public TForm {
 
   private:
     void taskPosed();
+    // The template gap under the tile's centre, 0 to 4 from the left, or -1.
+    int gapOf(const TZahl* tile) const;
 };

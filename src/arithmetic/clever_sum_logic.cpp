@@ -61,3 +61,12 @@ CleverVerdict judgeCleverSum(const CleverNumbers& tiles, const QString& total) {
                       QStringLiteral("   Richtig: ") + IntToStr(v.expected);
     return v;
 }
+
+QString tilePlace(int number, int gap) {
+    static const char* gaps[] = {"in der ersten Klammer vorn", "in der ersten Klammer hinten",
+                                 "in der zweiten Klammer vorn", "in der zweiten Klammer hinten",
+                                 "hinter den Klammern"};
+    const QString where =
+        gap >= 0 && gap < 5 ? QString::fromUtf8(gaps[gap]) : QStringLiteral("nicht in der Vorlage");
+    return QStringLiteral("Zahl %1 %2").arg(number).arg(where);
+}

@@ -30,3 +30,7 @@ struct CleverVerdict {
 // Judges the total typed by the pupil against the tiles' numbers (by tile index). Text
 // that is not a whole number counts as 0 and is never an error.
 CleverVerdict judgeCleverSum(const CleverNumbers& tiles, const QString& total);
+
+// Where a tile lies, for a pupil who cannot see it: the gap of the template
+// ( _ + _ ) + ( _ + _ ) + _ that holds it, 0 to 4 from the left, or -1 for none.
+QString tilePlace(int number, int gap);

@@ -77,7 +77,9 @@ void TZahl::keyPressEvent(QKeyEvent* event) {
     const QPoint to(std::clamp(x() + step->x(), 0, window.width() - width()),
                     std::clamp(y() + step->y(), 0, window.height() - height()));
     // A drag by the step, grabbed at the centre, so a key does what the mouse does.
-    if (to != pos()) dragBy(event->modifiers(), QPoint(width() / 2, height() / 2), to - pos());
+    if (to == pos()) return;
+    dragBy(event->modifiers(), QPoint(width() / 2, height() / 2), to - pos());
+    emit movedByKey();
 }
 
 void TZahl::paintEvent(QPaintEvent* event) {

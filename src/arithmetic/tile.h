@@ -26,6 +26,10 @@ class TZahl : public TImage {
     // on its first use (Neu) it also sets itself up.
     void Bilden(int Nr, bool Neu);
 
+  signals:
+    // Arrow keys have moved the tile one step.
+    void movedByKey();
+
   protected:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y) override;

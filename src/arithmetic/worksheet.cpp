@@ -129,6 +129,24 @@ void TForm13::FormCreate() {
     Randomize();
 }
 
+void TForm13::textsWritten() {
+    m_textsOfDivision = isDivisionCaption(Caption());
+    for (QLabel* l : {Label1, Label2, Label7})
+        setLabelSilent(l, false);
+    for (QLabel* l : {Label3, Label4, Label5, Label6})
+        setLabelSilent(l, !m_textsOfDivision);
+}
+
+void TForm13::showEvent(QShowEvent* event) {
+    const bool stale = isDivisionCaption(Caption()) != m_textsOfDivision;
+    for (QLabel* l : {Label1, Label2, Label7})
+        setLabelSilent(l, stale);
+    // The shifted tasks of the panel are division texts only.
+    for (QLabel* l : {Label3, Label4, Label5, Label6})
+        setLabelSilent(l, !isDivisionCaption(Caption()) || stale);
+    TForm::showEvent(event);
+}
+
 void TForm13::BitBtn3Click() {
     if (isDivisionCaption(Caption()))
         AufgabeDiv();
@@ -154,6 +172,7 @@ void TForm13::BitBtn1Click() {
     const QString solution = isDivisionCaption(Caption()) ? numberText(ER) : IntToStr(int64_t(A) - B - C);
     Label7->setText(QStringLiteral("Lösung: ") + solution);
     Panel1->show();
+    textsWritten();
     announce(this, {Label7->text()});
 }
 
@@ -198,6 +217,7 @@ void TForm13::AufgabeSub() {
     Fuellen(1, B);
     Fuellen(2, C);
     StringGrid1->SetFixedRows(3);
+    textsWritten();
     announce(this, {spokenTerm(QStringLiteral("%1 - %2 - %3").arg(A).arg(B).arg(C)), Label1->text()});
 }
 
@@ -205,6 +225,7 @@ void TForm13::checkSubtraction() {
     const SubtractionTask t{A, B, C};
     const QStringList row4 = row(4);
     Label2->clear();
+    textsWritten();
     const QString pieces = wrongDigitPieces(t.result(), row4);
     // Shown before the row is read: a cell that is no whole number ends the check here.
     Label2->setText(pieces);
@@ -227,6 +248,7 @@ void TForm13::AufgabeDiv() {
     for (int c = 0; c < cells.size(); ++c)
         StringGrid1->SetCells(c, 0, cells[c]);
     StringGrid1->SetFixedRows(1);
+    textsWritten();
     // The task row without its closing "=".
     announce(this, {spokenTerm(cells.mid(0, cells.size() - 1).join(QString())), Label1->text()});
 }
@@ -241,5 +263,6 @@ void TForm13::checkDivision() {
     Label5->setText(v.label5);
     Label4->setText(v.label4);
     Label6->setText(v.label6);
+    textsWritten();
     announce(this, {Label1->text(), Label2->text()});
 }

@@ -56,4 +56,9 @@ class TForm13 : public TForm {
     QStringList row(int r) const;
     void checkSubtraction();
     void checkDivision();
+    // The messages and the solution panel belong to the mode that wrote them: after a
+    // change of mode they stay on screen until "&Neu", but are not read out.
+    void textsWritten();
+    void showEvent(QShowEvent* event) override;
+    bool m_textsOfDivision = false;
 };

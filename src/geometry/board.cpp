@@ -25,9 +25,12 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
 
     Image1 = new TImage(this, QStringLiteral("Image1"), 4, 8, 832, 555);
     Image1->setAccessibleName(QStringLiteral("Zeichenfläche"));
-    Image1->setKeyboardPen(QStringLiteral(
-        "Mit der linken Maustaste oder dem Stift Punkte setzen und Linien ziehen: die Pfeiltasten bewegen "
-        "den Stift, mit Umschalt in kleinen Schritten, die Leertaste setzt ihn auf und hebt ihn ab"));
+    Image1->setKeyboardPen(
+        QStringLiteral(
+            "Mit der linken Maustaste oder dem Stift Punkte setzen und Linien ziehen: die Pfeiltasten "
+            "bewegen "
+            "den Stift, mit Umschalt in kleinen Schritten, die Leertaste setzt ihn auf und hebt ihn ab"),
+        penPlace);
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
     Label1->setFont(designFont(Fonts::Arial17));
     Label1->setAccessibleName(QStringLiteral("Aufgabe"));

@@ -64,6 +64,19 @@ int angleDegrees(double w, double w1) {
     return alpha;
 }
 
+QString angleTaskSpoken(int alpha) {
+    return QStringLiteral("Ein Winkel von %1 Grad").arg(alpha);
+}
+
+QString penPlace(QPoint p) {
+    // 3 pixels to the millimetre, as on the set square's scale.
+    auto cm = [](int pixels) {
+        const int mm = roundInt(pixels / 3.0);
+        return QString::number(mm / 10) + (mm % 10 ? QStringLiteral(",%1").arg(mm % 10) : QString());
+    };
+    return QStringLiteral("Stift bei %1 cm von links, %2 cm von oben").arg(cm(p.x()), cm(p.y()));
+}
+
 bool angleAnswerRight(AngleKind answer, int alpha) {
     switch (answer) {
     case AngleKind::Right:

@@ -49,5 +49,12 @@ enum class AngleKind { Right, Straight, Acute, Obtuse, Reflex };
 // Whether the answer names the kind of the angle alpha; alpha 0 fits none.
 bool angleAnswerRight(AngleKind answer, int alpha);
 
+// The angle task as a pupil who cannot see the drawing hears it: its size, whole degrees.
+QString angleTaskSpoken(int alpha);
+
+// The keyboard pen's place in the set square's centimetres (30 pixels each), to the
+// millimetre, from the board's left and top edges.
+QString penPlace(QPoint p);
+
 QString parallelPerpInstruction(bool parallel);
 QString cuboidInstruction(int width, int depth, int height);

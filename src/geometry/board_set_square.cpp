@@ -6,6 +6,7 @@
 #include "geometry/board.h"
 
 #include "geometry/set_square.h"
+#include "platform/accessibility.h"
 #include "platform/rtl.h"
 
 #include <QEvent>
@@ -65,6 +66,7 @@ void TForm10::Button6Click() {
         removeSetSquare();
     }
     Button6->setText(Button6->text() == setSquareOn ? setSquareOff : setSquareOn);
+    announce(this, {Geo ? QStringLiteral("Geodreieck an") : QStringLiteral("Geodreieck aus")});
 }
 
 void TForm10::removeSetSquare() {
@@ -77,6 +79,9 @@ void TForm10::FloatSpinEdit1Change() {
     if (!Geo) return;
     Geo->dw = double(RoundHalfEven(FloatSpinEdit1->value()));
     Geo->GeoBild();
+    // The focused angle field says its own value.
+    if (!FloatSpinEdit1->hasFocus())
+        announceAfterPause(this, QStringLiteral("Geodreieck auf %1 Grad gedreht").arg(int(Geo->dw)));
 }
 
 void TForm10::Shape1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {

@@ -97,8 +97,11 @@ void TForm10::Leeren() {
         Raster(halfWidth, halfHeight, halfWidth, halfHeight);
     }
     Image1->refresh();
-    // The drawing is not described, which would give the answer away; the instructions are.
-    announce(this, {Label1->text(), Label2->text()});
+    // The drawing is not described, as it is the task; only the angle's size is said, so
+    // that its kind can be named without seeing it.
+    announce(this,
+             {Label1->text(), t == GeoTask::AngleKinds ? angleTaskSpoken(angleDegrees(w, w1)) : QString(),
+              Label2->text()});
 }
 
 void TForm10::ASpiegeln() {

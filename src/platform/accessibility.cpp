@@ -10,11 +10,22 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
 namespace {
+// A decimal point between digits is spoken as the comma a German reader says:
+// "Lösung: 8.07" is "Lösung: 8,07"; everything else stays as shown.
+QString withDecimalComma(const QString& shown) {
+    QString spoken = shown;
+    for (qsizetype i = 1; i + 1 < spoken.size(); ++i)
+        if (spoken.at(i) == QLatin1Char('.') && spoken.at(i - 1).isDigit() && spoken.at(i + 1).isDigit())
+            spoken[i] = QLatin1Char(',');
+    return spoken;
+}
+
 // The labels of the program's windows: one with an accessible name says what it is and
 // what it shows, where Qt's own interface would hide the number or verdict behind that
 // name. Qt asks for the interface as soon as a label gets its first text, before the
@@ -97,8 +108,17 @@ Notice* notice() {
 
 struct Pending {
     QPointer<QWidget> window;
-    QString text;
+    QStringList texts;
+    bool onOpening = false; // posed while the window was hidden
 };
+
+// A screen reader says the labels of a dialog as it opens ("Aufgabe: ..."): what one of
+// them shows is not said again.
+QStringList notShownBy(const QWidget* window, QStringList texts) {
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible()) texts.removeAll(withDecimalComma(l->text().simplified()));
+    return texts;
+}
 
 std::vector<Pending>& pending() {
     static std::vector<Pending> p;
@@ -140,6 +160,17 @@ void say(const QString& text) {
         QAccessible::updateAccessibility(&shown);
 }
 
+// Sentences one after the other, each closed by a full stop unless it has its own mark.
+QString joinSentences(const QStringList& texts) {
+    QString joined;
+    for (const QString& t : texts) {
+        if (!joined.isEmpty()) joined += QStringLiteral(" ");
+        joined += t;
+        if (&t != &texts.last() && !QStringLiteral(".!?:").contains(t.back())) joined += QLatin1Char('.');
+    }
+    return joined;
+}
+
 bool isDrawing(const QString& shown) {
     return std::all_of(shown.begin(), shown.end(), [](QChar c) {
         return c == QLatin1Char('_') || c == QLatin1Char('(') || c == QLatin1Char(')') || c.isSpace();
@@ -147,13 +178,20 @@ bool isDrawing(const QString& shown) {
 }
 } // namespace
 
+void setLabelSilent(QLabel* label, bool silent) {
+    label->setProperty("silent", silent);
+}
+
 QString accessibleLabelName(const QLabel* label) {
+    if (label->property("silent").toBool()) return QString();
     const QString name = label->accessibleName();
-    const QString shown = label->text().simplified();
+    const QString shown = withDecimalComma(label->text().simplified());
     if (name.isEmpty()) return shown;
     // Nothing shown, or only fraction bars and empty brackets: nothing to read out.
     if (isDrawing(shown)) return QString();
-    if (shown.startsWith(name)) return shown;
+    // A text with its own heading ("Richtig: 3,25 cm²") says what it is already.
+    static const QRegularExpression headed(QStringLiteral("^[^\\d\\s:]+: "));
+    if (shown.startsWith(name) || headed.match(shown).hasMatch()) return shown;
     return name + QStringLiteral(": ") + shown;
 }
 
@@ -167,7 +205,7 @@ void installAccessibility() {
 void announce(QWidget* window, const QStringList& texts) {
     QStringList said;
     for (const QString& t : texts)
-        if (!t.trimmed().isEmpty()) said << t.trimmed();
+        if (!t.trimmed().isEmpty()) said << withDecimalComma(t.trimmed());
     if (said.isEmpty()) return;
     window = window->window();
     auto& all = pending();
@@ -179,7 +217,27 @@ void announce(QWidget* window, const QStringList& texts) {
         // Sent by the handler boundary; this is for a call from outside any handler.
         QTimer::singleShot(0, qApp, [] { sendAnnouncements(); });
     }
-    all.push_back({window, said.join(QStringLiteral(". "))});
+    all.push_back({window, said, !window->isVisible()});
+}
+
+void announceAfterPause(QWidget* window, const QString& text) {
+    // Long enough for a key's repeat and a pupil's quick presses, short enough to follow.
+    constexpr int pauseMs = 800;
+    static QPointer<QTimer> timer;
+    static QPointer<QWidget> source;
+    static QString latest;
+    if (!timer) {
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, qApp, [] {
+            if (!source || !source->isVisible()) return;
+            announce(source, {latest});
+            sendAnnouncements();
+        });
+    }
+    source = window;
+    latest = text;
+    timer->start(pauseMs);
 }
 
 void sendAnnouncements() {
@@ -188,11 +246,11 @@ void sendAnnouncements() {
     QStringList texts;
     std::erase_if(all, [&texts](const Pending& p) {
         if (!p.window->isVisible()) return false;
-        texts << p.text;
+        texts << (p.onOpening ? notShownBy(p.window, p.texts) : p.texts);
         return true;
     });
     // One notice: a second one at once would cut the first short.
-    if (!texts.isEmpty()) say(texts.join(QStringLiteral(". ")));
+    if (!texts.isEmpty()) say(joinSentences(texts));
 }
 
 void setAnnouncementSink(AnnouncementSink s) {

@@ -21,6 +21,9 @@ void installAccessibility();
 // change makes the reader say; a window not shown yet says its last announcement once it
 // has been activated.
 void announce(QWidget* window, const QStringList& texts);
+// Says text once the keys have paused: a run of quick steps (a pen or tile moved key by
+// key) is told once, by its last text, and a later text replaces one not yet said.
+void announceAfterPause(QWidget* window, const QString& text);
 // Called by the handler boundary after every handler.
 void sendAnnouncements();
 
@@ -28,6 +31,9 @@ void sendAnnouncements();
 // passes no event on while no screen reader is active, as under the offscreen platform).
 using AnnouncementSink = std::function<void(QAccessibleEvent* event)>;
 void setAnnouncementSink(AnnouncementSink sink); // empty restores the bridge
+
+// A label left over from another use of its window, still shown but not to be read out.
+void setLabelSilent(QLabel* label, bool silent);
 
 // The name a label shows to a screen reader.
 QString accessibleLabelName(const QLabel* label);

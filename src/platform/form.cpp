@@ -5,7 +5,9 @@
 
 #include "platform/controls.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -131,6 +133,11 @@ void TForm::done(int result) {
 
 void TForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Orca says nothing for the first focus of a control whose accessible object Qt makes
+    // only then; made as the window opens, every field is heard the first time.
+    if (QAccessible::isActive())
+        for (QWidget* w : findChildren<QWidget*>())
+            QAccessible::queryAccessibleInterface(w);
     if (!m_shownOnce && m_activeControl && m_activeControl->isVisible()) m_activeControl->setFocus();
     m_shownOnce = true;
 }

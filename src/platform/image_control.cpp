@@ -3,6 +3,7 @@
 
 #include "platform/image_control.h"
 
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 #include "platform/keys.h"
 
@@ -85,9 +86,10 @@ void TImage::paintEvent(QPaintEvent*) {
     }
 }
 
-void TImage::setKeyboardPen(const QString& help) {
+void TImage::setKeyboardPen(const QString& help, std::function<QString(QPoint)> place) {
     m_hasPen = true;
     m_penHelp = help;
+    m_penPlace = std::move(place);
     setFocusPolicy(Qt::StrongFocus);
     // Until the pupil first moves it, the pen waits at the centre.
     m_pen = QPoint(width() / 2, height() / 2);
@@ -103,7 +105,7 @@ void TImage::liftPen() {
 }
 
 void TImage::describePen() {
-    QString where = QStringLiteral("Stift bei x %1, y %2").arg(m_pen.x()).arg(m_pen.y());
+    QString where = m_penPlace(m_pen);
     if (m_penDown) where += QStringLiteral(", aufgesetzt");
     setAccessibleDescription(m_penHelp.isEmpty() ? where : where + QStringLiteral(". ") + m_penHelp);
 }
@@ -118,6 +120,7 @@ void TImage::movePen(QPoint to, Qt::KeyboardModifiers shift) {
     moveTo(shift, m_pen);
     describePen();
     update();
+    announceAfterPause(this, m_penPlace(m_pen));
 }
 
 void TImage::keyPressEvent(QKeyEvent* e) {
@@ -135,6 +138,7 @@ void TImage::keyPressEvent(QKeyEvent* e) {
         else
             release(Qt::LeftButton, e->modifiers(), m_pen);
         describePen();
+        announce(this, {m_penDown ? QStringLiteral("aufgesetzt") : QStringLiteral("abgehoben")});
         return;
     }
     QWidget::keyPressEvent(e);

@@ -38,9 +38,10 @@ class TImage : public QWidget {
     // Repaint after drawing on the canvas.
     void refresh() { update(); }
 
-    // Gives the control a keyboard pen, shown while it has the focus. help follows the
-    // pen's place in the accessible description.
-    void setKeyboardPen(const QString& help);
+    // Gives the control a keyboard pen, shown while it has the focus. place puts the pen's
+    // position into words; help follows them in the accessible description. A screen
+    // reader hears the place when the pen stops, and "aufgesetzt" / "abgehoben" on Space.
+    void setKeyboardPen(const QString& help, std::function<QString(QPoint)> place);
     QPoint penPos() const { return m_pen; }
     bool penDown() const { return m_penDown; }
     // Lifts a held pen without its release: nothing is drawn, and the next Space presses.
@@ -88,6 +89,7 @@ class TImage : public QWidget {
     bool m_penDown = false;
     QPoint m_pen;
     QString m_penHelp;
+    std::function<QString(QPoint)> m_penPlace;
     // A transparent picture is masked once per change, not on every paint.
     QImage m_shown;
     qint64 m_shownKey = 0;

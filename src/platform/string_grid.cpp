@@ -6,12 +6,14 @@
 #include "platform/accessibility.h"
 #include "platform/controls.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTableView>
@@ -231,7 +233,10 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     // next control instead, with the typed text in its cell.
     const bool leave = !tabKeyNavigation() && (hint == QAbstractItemDelegate::EditNextItem ||
                                                hint == QAbstractItemDelegate::EditPreviousItem);
-    QTableWidget::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    {
+        const QScopedValueRollback<bool> closing(m_closingEditor, true);
+        QTableWidget::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    }
     if (leave) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
@@ -295,11 +300,30 @@ void TStringGrid::alignBelowFixedRows() {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
     m_fixedView->viewport()->update();
+    // Qt tells a screen reader of the current cell only when it changes: a grid that gets
+    // the focus from another control says the cell it lands on, after the grid itself.
+    // A click moves to its own cell, which Qt reports itself.
+    if (m_closingEditor || event->reason() == Qt::MouseFocusReason || !currentIndex().isValid() ||
+        state() == EditingState || QPersistentModelIndex(currentIndex()) == m_toldCell)
+        return;
+    m_toldCell = currentIndex();
+    announce(this, {CellName(currentColumn(), currentRow())});
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
     QTableWidget::focusOutEvent(event);
+    // A window that only loses its activation gets the focus back on the same cell.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_toldCell = QPersistentModelIndex();
     m_fixedView->viewport()->update();
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    // Orca reads the new cell when the column changes, but nothing when only the row does.
+    if (hasFocus() && current.isValid() && previous.isValid() && current.row() != previous.row() &&
+        current.column() == previous.column())
+        announce(this, {CellName(current.column(), current.row())});
 }
 
 int TStringGrid::fixedHeight() const {
@@ -445,6 +469,13 @@ void TStringGrid::styleItem(QTableWidgetItem* it, int col, int row) {
 }
 
 void TStringGrid::styleAll() {
+    // The headings are cells of the fixed rows and columns, and each cell's name says
+    // them; Qt's own headers, hidden, would still give a screen reader their numbers
+    // ("3 Spaltenkopf") beside it.
+    for (int c = 0; c < columnCount(); ++c)
+        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    for (int r = 0; r < rowCount(); ++r)
+        if (!verticalHeaderItem(r)) setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
             // Every cell has an item: fixed ones carry the heading colour, all carry a name.

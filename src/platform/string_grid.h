@@ -61,6 +61,7 @@ class TStringGrid : public QTableWidget {
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     bool headed() const { return m_fixedRows > 0 && m_fixedCols > 0; }
@@ -79,6 +80,8 @@ class TStringGrid : public QTableWidget {
     // The fixed rows drawn once more over the top of the scrolling cells.
     QTableView* m_fixedView = nullptr;
 
+    bool m_closingEditor = false;     // the focus comes back from the cell editor
+    QPersistentModelIndex m_toldCell; // the cell said as the grid got the focus
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;

@@ -6,6 +6,7 @@
 // say what they show and nothing while they show nothing, each task and verdict is
 // announced, grid cells are named by row and column.
 
+#include "app/main_window.h"
 #include "arithmetic/add_subtract.h"
 #include "arithmetic/clever_sum.h"
 #include "arithmetic/worksheet.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -73,6 +75,33 @@ struct Heard {
     }
     ~Heard() { setAnnouncementSink({}); }
 };
+
+// Plays a step as the pupil does: a key to the focused control ("Tab", "Shift+Tab",
+// "Right", "Space", "Plus"), "focus:NAME" or "click:NAME" on a control of the
+// window, or "pause", which waits as long as a pupil who has stopped pressing keys.
+void play(QWidget* w, const QString& step) {
+    if (step == QLatin1String("pause")) {
+        QTest::qWait(1000);
+        return;
+    }
+    if (step.startsWith(QLatin1String("focus:"))) {
+        control<QWidget>(w, step.mid(6).toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (step.startsWith(QLatin1String("click:"))) {
+        QTest::mouseClick(control<QAbstractButton>(w, step.mid(6).toLatin1().constData()), Qt::LeftButton);
+        return;
+    }
+    static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {"Tab", {Qt::Key_Tab, {}}},     {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Right", {Qt::Key_Right, {}}}, {"Left", {Qt::Key_Left, {}}},
+        {"Up", {Qt::Key_Up, {}}},       {"Down", {Qt::Key_Down, {}}},
+        {"Space", {Qt::Key_Space, {}}}, {"Plus", {Qt::Key_Plus, {}}}};
+    QVERIFY2(keys.contains(step), qPrintable(step));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == w);
+    QTest::keyClick(focused, keys[step].first, keys[step].second);
+}
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -225,14 +254,22 @@ class AccessibilityTest : public QObject {
                                    << QStringList{"Edit1", "="} << "Button2"
                                    << "Erster Bruch: Zähler 6, Nenner 10. Zweiter Bruch: Zähler 6, Nenner 10"
                                    << right;
-        QTest::newRow("area") << "Flaechen" << QList<int>{2, 2, 1, 1, 5} << "Button1"
-                              << QStringList{"Edit1", "3"} << "Button2"
-                              << "Das Ergebnis bitte mit Punkt statt Komma eingeben!"
-                              << "Das Ergebnis ist falsch. Richtig: 3.25 cm²";
+        QTest::newRow("area")
+            << "Flaechen" << QList<int>{2, 2, 1, 1, 5} << "Button1" << QStringList{"Edit1", "3"} << "Button2"
+            << "Eine Figur aus 2 Rechtecken übereinander, von oben nach unten: 2,5 cm breit "
+               "und 0,5 cm hoch, 4 cm breit und 0,5 cm hoch. Das Ergebnis bitte mit Punkt "
+               "statt Komma eingeben!"
+            << "Das Ergebnis ist falsch. Richtig: 3,25 cm²";
+        QTest::newRow("trapezoid")
+            << "Flaechenberechnungen1" << QList<int>{1, 2, 2, 3} << "Button1" << QStringList{"Edit1", "2"}
+            << "Button2"
+            << "Ein Trapez mit den parallelen Seiten 2,5 cm und 1,5 cm und der Höhe 1,5 "
+               "cm. Das Ergebnis bitte mit Punkt statt Komma eingeben!"
+            << "Das Ergebnis ist falsch. Richtig: 3 cm²";
         QTest::newRow("conversion") << "flaechenumrechnungen" << QList<int>{2, 3} << "Button1"
                                     << QStringList{"Edit1", "3"} << "Button2"
                                     << "3000 Quadratzentimeter in Quadratmeter"
-                                    << "Das Ergebnis ist falsch. Richtig: 0.3 m²";
+                                    << "Das Ergebnis ist falsch. Richtig: 0,3 m²";
         QTest::newRow("written subtraction")
             << "MenuItem16" << QList<int>{5235, 457, 1568} << "BitBtn3" << QStringList{} << "BitBtn2"
             << "15234 minus 3456 minus 4567. Addiere die Subtrahendenziffern im Kopf zusammen und "
@@ -263,7 +300,11 @@ class AccessibilityTest : public QObject {
                 // Posed while the window opened: told once the reader has the window.
                 QTRY_COMPARE(heard.said, QStringList{task});
             } else {
-                QCOMPARE(heard.said, QStringList());
+                // A worksheet that opens in its grid says the cell it lands on, nothing else.
+                QTest::qWait(50);
+                QVERIFY(heard.said.size() <= 1);
+                if (!heard.said.isEmpty()) QVERIFY(heard.said.first().startsWith(QLatin1String("Zeile ")));
+                heard.said.clear();
                 QTest::mouseClick(control<QPushButton>(w, newTask.toLatin1().constData()), Qt::LeftButton);
                 QCOMPARE(heard.said, QStringList{task});
             }
@@ -299,15 +340,165 @@ class AccessibilityTest : public QObject {
         QCOMPARE(heard.said.size(), 3);
     }
 
-    // The drawing board's instructions are told, its drawing is not; the angle verdict too.
+    // The drawing board's instructions are told, its drawing is not, but for the size of
+    // the angle whose kind is asked; the angle verdict too.
     void boardTellsItsInstructions() {
         Program program;
         Heard heard;
         ScriptedRandom script{2, 0, 0}; // a right angle
         withModal("MenuItem11", [&](QWidget*) {
-            QTRY_COMPARE(heard.said, QStringList{QStringLiteral("Klicke die richtige Winkelart an")});
+            // The instruction is a label, which the reader says with the window itself.
+            QTRY_COMPARE(heard.said, QStringList{QStringLiteral("Ein Winkel von 90 Grad")});
             QTest::mouseClick(Form10->RadioButton4, Qt::LeftButton);
             QCOMPARE(heard.said.last(), QStringLiteral("Das Ergebnis ist richtig"));
+        });
+    }
+
+    // Windows driven step by step by keys alone: everything said, in order, each once.
+    void stepsAreSaidOnce_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("said");
+        const QList<int> lineTask{1, 100, 200, 50, 300, 50, 100};
+        QTest::newRow("board: the reader says the instruction with the window, Neu says the next")
+            << "geraden" << lineTask + QList<int>{0, 100, 200, 50, 300, 50, 100}
+            << QStringList{"click:Button1"}
+            << QStringList{
+                   "Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A. Klicke mit der linken "
+                   "Maustaste auf den Punkt. Zum Zeichnen von Linien Linientyp anklicken."};
+        QTest::newRow("keyboard pen: where it stops, pressed, lifted")
+            << "geraden" << lineTask << QStringList{"Shift+Tab", "Right", "Right", "Right", "pause",
+                                                    "Space",     "Right", "Right", "pause", "Space"}
+            << QStringList{"Stift bei 14,9 cm von links, 9,2 cm von oben", "aufgesetzt",
+                           "Stift bei 15,5 cm von links, 9,2 cm von oben", "abgehoben"};
+        QTest::newRow("pen steps without a pause are not said")
+            << "geraden" << lineTask << QStringList{"Shift+Tab", "Right", "Space", "Space"}
+            << QStringList{"aufgesetzt", "abgehoben", "Stift bei 14,2 cm von links, 9,2 cm von oben"};
+        QTest::newRow("set square: on, turned, off")
+            << "geraden" << lineTask
+            << QStringList{"click:Button6", "focus:Shape1", "Plus", "Plus", "Plus", "pause", "click:Button6"}
+            << QStringList{"Geodreieck an", "Geodreieck auf 3 Grad gedreht", "Geodreieck aus"};
+        QTest::newRow("the focused angle field says its own value")
+            << "geraden" << lineTask
+            << QStringList{"click:Button6", "focus:FloatSpinEdit1", "Up", "Up", "pause"}
+            << QStringList{"Geodreieck an"};
+        QTest::newRow("division: the cell it opens on, the solution with a decimal comma")
+            << "MenuItem3" << QList<int>{24, 0, 25, 1} << QStringList{"click:BitBtn3", "click:BitBtn1"}
+            << QStringList{"Zeile 2, Spalte 1",
+                           "0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite Zeile und "
+                           "rechne darunter.",
+                           "Lösung: 2,5"};
+    }
+    void stepsAreSaidOnce() {
+        QFETCH(QString, menu);
+        QFETCH(QList<int>, draws);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, said);
+        Program program;
+        Heard heard;
+        ScriptedRandom script{};
+        for (int d : draws)
+            script.add({d});
+        withModal(menu.toLatin1().constData(), [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::qWait(50); // what the opening says goes out first
+            for (const QString& step : steps)
+                play(w, step);
+            QTest::qWait(1000);
+            QCOMPARE(heard.said, said);
+        });
+        QTest::qWait(1000);
+        QCOMPARE(heard.said, said);
+    }
+
+    // A tile moved by the arrow keys says where it came to rest in the template.
+    void tileSaysWhereItLies() {
+        Program program;
+        Heard heard;
+        withModal("MenuItem6", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTRY_COMPARE(heard.said.size(), 1);
+            TZahl* tile = Form6->ZAHLA[0];
+            tile->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 8; ++i)
+                play(w, "Down");
+            QTest::qWait(1000);
+            QCOMPARE(heard.said.mid(1),
+                     QStringList{QStringLiteral("Zahl %1 in der ersten Klammer vorn").arg(tile->Wert)});
+            for (int i = 0; i < 7; ++i)
+                play(w, "Down");
+            QTest::qWait(1000);
+            QCOMPARE(heard.said.mid(2),
+                     QStringList{QStringLiteral("Zahl %1 nicht in der Vorlage").arg(tile->Wert)});
+        });
+    }
+
+    // A menu says its name as it is entered, without the "&".
+    void menusSayTheirNames() {
+        Program program;
+        for (const auto& [name, said] :
+             {std::pair{"klasse5", "Klasse 5"}, std::pair{"MenuItem5", "Grundrechenarten"},
+              std::pair{"Auswertungen", "Auswertungen"}}) {
+            QMenu* menu = Form1->findChild<QMenu*>(QString::fromLatin1(name));
+            QVERIFY(menu);
+            QCOMPARE(nameOf(menu), QString::fromUtf8(said));
+        }
+    }
+
+    // The worksheet keeps what the other mode showed until "&Neu", but does not read it out.
+    void worksheetReadsOnlyItsModesTexts() {
+        Program program;
+        ScriptedRandom script{24, 0, 25, 1, 5235, 457, 1568};
+        withModal("MenuItem3", [&](QWidget*) {
+            QTest::mouseClick(Form13->BitBtn3, Qt::LeftButton);
+            QTest::keyClicks(Form13->StringGrid1, "6");
+            QTest::mouseClick(Form13->BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(Form13->BitBtn1, Qt::LeftButton);
+            QCOMPARE(nameOf(Form13->Label7), QStringLiteral("Lösung: 2,5"));
+            QCOMPARE(nameOf(Form13->Label1),
+                     QStringLiteral("Anleitung und Ergebnis: Das Ergebnis ist falsch"));
+        });
+        withModal("MenuItem16", [&](QWidget*) {
+            QCOMPARE(Form13->Label7->text(), QStringLiteral("Lösung: 2.5")); // still shown
+            for (QLabel* l : {Form13->Label1, Form13->Label2, Form13->Label3, Form13->Label4, Form13->Label5,
+                              Form13->Label6, Form13->Label7})
+                QVERIFY2(nameOf(l).isEmpty(), qPrintable(l->objectName()));
+            QTest::mouseClick(Form13->BitBtn3, Qt::LeftButton);
+            QCOMPARE(
+                nameOf(Form13->Label1),
+                QStringLiteral("Anleitung und Ergebnis: Addiere die Subtrahendenziffern im Kopf zusammen und "
+                               "subtrahiere dann schriftlich."));
+            QTest::mouseClick(Form13->BitBtn1, Qt::LeftButton);
+            QCOMPARE(nameOf(Form13->Label7), QStringLiteral("Lösung: 7211"));
+            QCOMPARE(nameOf(Form13->Label3), QString()); // a division line
+        });
+        withModal("MenuItem3", [&](QWidget*) { QCOMPARE(nameOf(Form13->Label7), QString()); });
+    }
+
+    // A correction that names itself is read once: "Richtig: 0,3 m²".
+    void correctionsAreReadOnce() {
+        Program program;
+        ScriptedRandom script{2, 3};
+        withModal("flaechenumrechnungen", [&](QWidget* w) {
+            QTest::mouseClick(control<QPushButton>(w, "Button1"), Qt::LeftButton);
+            QTest::keyClicks(control<QLineEdit>(w, "Edit1"), "3");
+            QTest::mouseClick(control<QPushButton>(w, "Button2"), Qt::LeftButton);
+            QCOMPARE(nameOf(control<QLabel>(w, "ergebnis1")), QStringLiteral("Richtig: 0,3 m²"));
+        });
+    }
+
+    // The grids' headings are cells, named into every cell's name; Qt's hidden headers
+    // add nothing beside it (a screen reader read "3 Spaltenkopf" before each cell).
+    void hiddenHeadersAreSilent() {
+        Program program;
+        withModal("Gesamtauswertung", [&](QWidget*) {
+            QAccessibleTableCellInterface* cell =
+                accessible(Form4->ausw)->tableInterface()->cellAt(2, 2)->tableCellInterface();
+            const auto headers = cell->columnHeaderCells() + cell->rowHeaderCells();
+            QVERIFY(!headers.isEmpty());
+            for (QAccessibleInterface* head : headers)
+                QCOMPARE(head->text(QAccessible::Name), QString());
         });
     }
 

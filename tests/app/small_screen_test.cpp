@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a small screen (1024 × 600) a window taller than the screen's free area shrinks to it,
 // lies wholly on the screen and scrolls its controls: Tab brings every one into view.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows under the themes and fonts pupils have: under a light, a dark and a
 // high-contrast palette every text keeps a contrast of 4.5:1 to what lies under it and
 // every grid line 3:1; under a 14 pt system font no text is wider than its control.

@@ -500,7 +500,7 @@ class BoardTest : public QObject {
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Image1));
             QCOMPARE(Form10->Image1->penPos(), centre);
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
-                QStringLiteral("Stift bei x 416, y 277. ")));
+                QStringLiteral("Stift bei 13,9 cm von links, 9,2 cm von oben. ")));
             QCOMPARE(shownOnBoard(centre + QPoint(5, 0)), focusColour(Form10->Image1));
             QCOMPARE(px(centre.x() + 5, centre.y()), clWhite);
 
@@ -517,7 +517,7 @@ class BoardTest : public QObject {
             QTest::keyClick(Form10->Image1, Qt::Key_Down, Qt::ShiftModifier);
             QCOMPARE(Form10->Image1->penPos(), end + QPoint(0, 1));
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
-                QStringLiteral("Stift bei x 536, y 278. ")));
+                QStringLiteral("Stift bei 17,9 cm von links, 9,3 cm von oben. ")));
             for (int i = 0; i < 40; ++i)
                 QTest::keyClick(Form10->Image1, Qt::Key_Right);
             QCOMPARE(Form10->Image1->penPos(), QPoint(831, 278));
@@ -573,7 +573,7 @@ class BoardTest : public QObject {
             QTRY_COMPARE(script.remaining(), 0);
             QVERIFY(!Form10->Image1->penDown());
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
-                QStringLiteral("Stift bei x 446, y 277. ")));
+                QStringLiteral("Stift bei 14,9 cm von links, 9,2 cm von oben. ")));
             const QRect all(0, 0, 832, 555);
             QVERIFY(!anyIn(all, clGreen));
             QTest::keyClick(Form10->Image1, Qt::Key_Space);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // At a fractional scale (1.5 here, as many laptops have) the boards are drawn at the
 // screen's real ratio: every one-pixel line and every tick of the set square is the same
 // whole number of device pixels wide, the worksheet's lines too, and a mouse position
