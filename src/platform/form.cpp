@@ -22,6 +22,15 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     // font has by default, whatever size the desktop sets. A pupil who needs everything
     // larger gets it evenly from the desktop's scale factor.
     setFont(designFont(Fonts::Sans12));
+    // A desktop theme may give buttons, labels and tables a font of their own, which wins
+    // over the window's and no longer fits the designed controls.
+    static const bool designFontForEveryKind = [] {
+        for (const char* kind : {"QPushButton", "QRadioButton", "QCheckBox", "QLabel", "QAbstractItemView",
+                                 "QHeaderView", "QLineEdit", "QAbstractSpinBox"})
+            QApplication::setFont(designFont(Fonts::Sans12), kind);
+        return true;
+    }();
+    Q_UNUSED(designFontForEveryKind);
 }
 
 void TForm::setVisible(bool visible) {
