@@ -169,8 +169,10 @@ int takeIntOption(int& argc, char** argv, const char* name, int fallback) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Everything runs offscreen: the same on a desktop, in CI and over ssh.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Everything runs offscreen: the same on a desktop, in CI and over ssh. The screen is
+    // the tests' large one: on Qt's 800 x 800 default the wider windows would not fit and
+    // would be measured on a scrolling page, and at scale 2 all of them.
+    setenv("QT_QPA_PLATFORM", ZW_SCREEN, 1);
     const int pairs = takeIntOption(argc, argv, "--pairs", 25);
     const int repetitions = takeIntOption(argc, argv, "--repetitions", 9);
     const int firstRuns = takeIntOption(argc, argv, "--first-runs", 5);
@@ -225,9 +227,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     DestroyForms();
 
-    std::printf("\nMedians, Release build, offscreen, Qt %s, %ld cores (%s), load average %s before and %s "
-                "after.\n\n",
-                qVersion(), sysconf(_SC_NPROCESSORS_ONLN), oneCore ? "all runs on one" : "runs on any",
+    std::printf("\nMedians, Release build, offscreen 3840 x 2400 at scale %s, Qt %s, %ld cores (%s), load "
+                "average %s before and %s after.\n\n",
+                qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))), qVersion(), sysconf(_SC_NPROCESSORS_ONLN), oneCore ? "all runs on one" : "runs on any",
                 loadBefore.c_str(), loadAverage().c_str());
     std::printf("| Window | Measurement | Median (wall) | Processor | Target | Met |\n"
                 "|---|---|---|---|---|---|\n");
