@@ -171,12 +171,62 @@ QString joinSentences(const QStringList& texts) {
     return joined;
 }
 
+// An edit that gets the focus by Tab selects its text, and Qt reports that caret before the
+// focus itself. Orca takes a field whose caret moves for the focus, silently, and then
+// ignores the focus: the pupil would hear nothing. Until the focus is reported, the
+// arriving field's caret and selection are not passed on; the focus event says them.
+QPointer<QObject>& focusArriving() {
+    static QPointer<QObject> arriving;
+    return arriving;
+}
+
+QAccessible::UpdateHandler& nextHandler() {
+    static QAccessible::UpdateHandler next = nullptr;
+    return next;
+}
+
+void passOn(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    QPointer<QObject>& arriving = focusArriving();
+    if (arriving && event->object() == arriving) {
+        if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) return;
+        if (type == QAccessible::Focus) arriving = nullptr;
+    }
+    if (QAccessible::UpdateHandler next = nextHandler()) {
+        next(event);
+        return;
+    }
+    // The bridge is what Qt calls when no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOn);
+}
+
+class FocusFirst : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            focusArriving() = watched;
+            // Qt reports the focus right after this event, if at all.
+            QTimer::singleShot(0, qApp, [] { focusArriving() = nullptr; });
+        }
+        return false;
+    }
+};
+
 bool isDrawing(const QString& shown) {
     return std::all_of(shown.begin(), shown.end(), [](QChar c) {
         return c == QLatin1Char('_') || c == QLatin1Char('(') || c == QLatin1Char(')') || c.isSpace();
     });
 }
 } // namespace
+
+void focusBeforeCaret(QWidget* edit) {
+    static QPointer<FocusFirst> filter;
+    if (!filter) filter = new FocusFirst(qApp);
+    edit->installEventFilter(filter);
+}
 
 void setLabelSilent(QLabel* label, bool silent) {
     label->setProperty("silent", silent);
@@ -200,6 +250,7 @@ void installAccessibility() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(interfaceFor);
+    nextHandler() = QAccessible::installUpdateHandler(passOn);
 }
 
 void announce(QWidget* window, const QStringList& texts) {

@@ -32,6 +32,11 @@ void sendAnnouncements();
 using AnnouncementSink = std::function<void(QAccessibleEvent* event)>;
 void setAnnouncementSink(AnnouncementSink sink); // empty restores the bridge
 
+// Tells a screen reader of the edit's focus before the edit moves its caret. Qt reports the
+// caret first, and Orca takes a field whose caret moves for its focus without a word, so a
+// field reached by Tab would be silent.
+void focusBeforeCaret(QWidget* edit);
+
 // A label left over from another use of its window, still shown but not to be read out.
 void setLabelSilent(QLabel* label, bool silent);
 

@@ -3,6 +3,8 @@
 
 #include "platform/controls.h"
 
+#include "platform/accessibility.h"
+
 #include "platform/string_grid.h"
 
 #include <QButtonGroup>
@@ -81,6 +83,7 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, i
     edit->setObjectName(name);
     edit->setGeometry(x, y, w, h);
     keepOnOneLine(edit);
+    focusBeforeCaret(edit);
     if (!accessibleName.isEmpty()) edit->setAccessibleName(accessibleName);
     return edit;
 }

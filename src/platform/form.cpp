@@ -5,7 +5,6 @@
 
 #include "platform/controls.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -142,11 +141,6 @@ void TForm::done(int result) {
 
 void TForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Orca says nothing for the first focus of a control whose accessible object Qt makes
-    // only then; made as the window opens, every field is heard the first time.
-    if (QAccessible::isActive())
-        for (QWidget* w : findChildren<QWidget*>())
-            QAccessible::queryAccessibleInterface(w);
     if (!m_shownOnce && m_activeControl && m_activeControl->isVisible()) m_activeControl->setFocus();
     m_shownOnce = true;
 }

@@ -76,6 +76,20 @@ struct Heard {
     ~Heard() { setAnnouncementSink({}); }
 };
 
+// Every event Qt passes to the screen reader, as long as it is switched on: installed
+// before the program's own handler, which passes its events on here.
+struct Passed {
+    QAccessible::Event type;
+    QObject* object;
+};
+QList<Passed>& passed() {
+    static QList<Passed> events;
+    return events;
+}
+void recordPassed(QAccessibleEvent* event) {
+    passed() << Passed{event->type(), event->object()};
+}
+
 // Plays a step as the pupil does: a key to the focused control ("Tab", "Shift+Tab",
 // "Right", "Space", "Plus"), "focus:NAME" or "click:NAME" on a control of the
 // window, or "pause", which waits as long as a pupil who has stopped pressing keys.
@@ -107,6 +121,8 @@ void play(QWidget* w, const QString& step) {
 class AccessibilityTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { QAccessible::installUpdateHandler(recordPassed); }
+
     void everyControlOfEveryWindowHasAName_data() {
         QTest::addColumn<QString>("menu");
         for (const char* menu :
@@ -410,6 +426,39 @@ class AccessibilityTest : public QObject {
         });
         QTest::qWait(1000);
         QCOMPARE(heard.said, said);
+    }
+
+    // A field reached by Tab moves its caret before Qt reports its focus: a screen reader
+    // that hears of the caret first takes it for the focus and says nothing. Qt passes
+    // nothing on without a screen reader, so its events for the arriving field are played
+    // through the program's handler in Qt's order.
+    void fieldsReachedByTabAreFocusedFirst() {
+        Program program;
+        QAccessible::UpdateHandler programs = QAccessible::installUpdateHandler(recordPassed);
+        QAccessible::installUpdateHandler(programs);
+        QVERIFY(programs && programs != recordPassed);
+        withModal("MenuItem6", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            Form6->Edit1->setFocus();
+            for (QLineEdit* next : {Form6->Edit2, Form6->Edit4, Form6->Edit3, Form6->Edit5, Form6->Edit6}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), next);
+                passed().clear();
+                QAccessibleTextSelectionEvent selected(next, 0, next->text().size());
+                QAccessibleTextCursorEvent caret(next, next->cursorPosition());
+                QAccessibleEvent focus(next, QAccessible::Focus);
+                for (QAccessibleEvent* e :
+                     std::initializer_list<QAccessibleEvent*>{&selected, &caret, &focus})
+                    programs(e);
+                QCOMPARE(passed().size(), 1);
+                QCOMPARE(passed().first().type, QAccessible::Focus);
+                // Once the focus is told, the caret is told again as it moves.
+                passed().clear();
+                programs(&caret);
+                QCOMPARE(passed().size(), 1);
+                QCOMPARE(passed().first().type, QAccessible::TextCaretMoved);
+            }
+        });
     }
 
     // A tile moved by the arrow keys says where it came to rest in the template.
