@@ -4,7 +4,6 @@
 #include "platform/controls.h"
 
 #include "platform/accessibility.h"
-
 #include "platform/string_grid.h"
 
 #include <QButtonGroup>
