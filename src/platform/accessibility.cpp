@@ -3,6 +3,7 @@
 
 #include "platform/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -185,12 +186,36 @@ QAccessible::UpdateHandler& nextHandler() {
     return next;
 }
 
+// A grid whose cell editor closes gets the focus back, and Qt reports the table, which a
+// screen reader reads out whole, summary and description, after every digit. The focus
+// only comes home: the cell that took the digit is said instead.
+bool comesBackFromItsEditor(QAccessibleEvent* event) {
+    // The grid whose cell editor had the focus; the editor itself is gone by now.
+    static QPointer<QAbstractItemView> edited;
+    auto* view = qobject_cast<QAbstractItemView*>(event->object());
+    const bool back = view && event->child() < 0 && view == edited;
+    auto* focused = qobject_cast<QWidget*>(event->object());
+    QWidget* around = focused && focused->parentWidget() ? focused->parentWidget()->parentWidget() : nullptr;
+    edited = qobject_cast<QAbstractItemView*>(around);
+    if (edited && focused->parentWidget() != edited->viewport()) edited = nullptr;
+    return back;
+}
+
 void passOn(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     QPointer<QObject>& arriving = focusArriving();
     if (arriving && event->object() == arriving) {
         if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) return;
         if (type == QAccessible::Focus) arriving = nullptr;
+    }
+    if (type == QAccessible::Focus && comesBackFromItsEditor(event)) {
+        auto* view = static_cast<QAbstractItemView*>(event->object());
+        if (QAccessibleInterface* table = event->accessibleInterface())
+            if (QAccessibleTableInterface* cells = table->tableInterface())
+                if (QAccessibleInterface* cell =
+                        cells->cellAt(view->currentIndex().row(), view->currentIndex().column()))
+                    announce(view, {cell->text(QAccessible::Name)});
+        return;
     }
     if (QAccessible::UpdateHandler next = nextHandler()) {
         next(event);
@@ -260,15 +285,17 @@ void announce(QWidget* window, const QStringList& texts) {
     if (said.isEmpty()) return;
     window = window->window();
     auto& all = pending();
-    if (!window->isVisible()) {
-        // What a hidden window posed before is no longer shown when it opens.
-        std::erase_if(all, [window](const Pending& p) { return p.window == window; });
+    const bool hidden = !window->isVisible();
+    // What a hidden window posed before is no longer shown when it opens.
+    if (hidden) std::erase_if(all, [window](const Pending& p) { return p.window == window; });
+    if (hidden || !window->isActiveWindow())
+        // Said after the reader has said the window, once it is active, or at the end of
+        // the handler that posed it.
         window->installEventFilter(sayWhenActivated());
-    } else {
+    else
         // Sent by the handler boundary; this is for a call from outside any handler.
         QTimer::singleShot(0, qApp, [] { sendAnnouncements(); });
-    }
-    all.push_back({window, said, !window->isVisible()});
+    all.push_back({window, said, hidden});
 }
 
 void announceAfterPause(QWidget* window, const QString& text) {

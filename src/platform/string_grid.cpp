@@ -384,6 +384,9 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
     // One digit per square: the arrow keeps what was typed and goes to the next square.
     CommitEdit();
     keyPressEvent(key);
+    // A screen reader says nothing of a square beside it reached from a closing editor; one
+    // above or below is told as every row change is.
+    if (across) announce(this, {CellName(currentColumn(), currentRow())});
     return true;
 }
 
@@ -396,13 +399,8 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
         m_editedByTyping = trigger == AnyKeyPressed;
         editor->installEventFilter(this);
     }
-    // Named before the screen reader asks, which it does only after this event. Orca reads
-    // an editor that opens as the pupil moves by its line alone ("leer"), so the place is
-    // told as well.
-    const QString place = CellPlace(index.column(), index.row());
-    editor->setAccessibleName(place);
-    const QString text = Cells(index.column(), index.row()).trimmed();
-    announce(this, {text.isEmpty() ? place + QStringLiteral(", leer") : place + QStringLiteral(": ") + text});
+    // Named before the screen reader asks, which it does as the editor gets the focus.
+    editor->setAccessibleName(CellPlace(index.column(), index.row()));
     return editing;
 }
 

@@ -3,6 +3,7 @@
 
 #include "shared/difficulty.h"
 
+#include "platform/accessibility.h"
 #include "platform/handler.h"
 
 TForm2::TForm2() : TForm(QStringLiteral("Form2"), QStringLiteral("Schwierigkeitsgrad"), 400, 300) {
@@ -47,8 +48,14 @@ void TForm2::showEvent(QShowEvent* event) {
     // The focus would stay where the dialog was last left, maybe on "Abbrechen", and Enter
     // would then cancel: every later opening starts on the level checked, as the first
     // starts on the first level, so Enter confirms.
-    if (m_openedBefore)
-        for (QRadioButton* level : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
-            if (level->isChecked()) level->setFocus();
+    for (QRadioButton* level : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5}) {
+        if (!level->isChecked()) continue;
+        if (m_openedBefore)
+            level->setFocus();
+        else if (level != focusWidget())
+            // The first level, where the focus starts, is not the one in force: a pupil who
+            // cannot see the dot hears which one is.
+            announce(this, {QStringLiteral("Gewählt: ") + level->text()});
+    }
     m_openedBefore = true;
 }

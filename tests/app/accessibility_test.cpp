@@ -461,6 +461,54 @@ class AccessibilityTest : public QObject {
         });
     }
 
+    // The focus that comes back to a grid from its own cell editor is the square just
+    // written, not the table, whose summary a screen reader would read after every digit;
+    // a square beside it reached by an arrow from the editor is told too.
+    void gridSaysTheSquareWhenItsEditorCloses() {
+        Program program;
+        QAccessible::UpdateHandler programs = QAccessible::installUpdateHandler(recordPassed);
+        QAccessible::installUpdateHandler(programs);
+        withModal("MenuItem16", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            TStringGrid* grid = Form13->StringGrid1;
+            grid->setFocus();
+            const int row = grid->currentRow(), column = grid->currentColumn();
+            QTest::qWait(50);
+            Heard heard;
+            QTest::keyClicks(grid, "7");
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != grid);
+            QAccessibleEvent toEditor(editor, QAccessible::Focus);
+            programs(&toEditor);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), grid);
+            passed().clear();
+            QAccessibleEvent back(grid, QAccessible::Focus);
+            programs(&back);
+            QVERIFY(passed().isEmpty());
+            QTest::qWait(50);
+            QCOMPARE(heard.said, QStringList{grid->CellName(column, row)});
+            QCOMPARE(grid->CellName(column, row),
+                     QStringLiteral("Zeile %1, Spalte %2: 7").arg(row + 1).arg(column + 1));
+
+            // Typed, then on to the right: the digit stays, the next square is said.
+            heard.said.clear();
+            QTest::keyClicks(grid, "8");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QCOMPARE(grid->Cells(column, row), QStringLiteral("8"));
+            QTest::qWait(50);
+            QCOMPARE(heard.said, QStringList{grid->CellName(column + 1, row)});
+
+            // From any other control the grid is read as a table, as a reader enters one.
+            Form13->BitBtn3->setFocus();
+            QAccessibleEvent toButton(Form13->BitBtn3, QAccessible::Focus);
+            programs(&toButton);
+            passed().clear();
+            programs(&back);
+            QCOMPARE(passed().size(), 1);
+        });
+    }
+
     // A tile moved by the arrow keys says where it came to rest in the template.
     void tileSaysWhereItLies() {
         Program program;
@@ -581,10 +629,11 @@ class AccessibilityTest : public QObject {
             const QModelIndex cell = grid->model()->index(4, 5);
             Heard heard;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-            // Typing opens the cell's editor, which says where it is; that is told as it opens.
+            // Typing opens the cell's editor, whose focus says where it is, once.
             QTest::keyClicks(QApplication::focusWidget(), "1");
             QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Zeile 5, Spalte 6"));
-            QTRY_COMPARE(heard.said, QStringList{QStringLiteral("Zeile 5, Spalte 6, leer")});
+            QTest::qWait(50);
+            QCOMPARE(heard.said, QStringList());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCoreApplication::processEvents();
             QCOMPARE(grid->Cells(5, 4), QStringLiteral("1"));
