@@ -229,7 +229,8 @@ int main(int argc, char** argv) {
 
     std::printf("\nMedians, Release build, offscreen 3840 x 2400 at scale %s, Qt %s, %ld cores (%s), load "
                 "average %s before and %s after.\n\n",
-                qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))), qVersion(), sysconf(_SC_NPROCESSORS_ONLN), oneCore ? "all runs on one" : "runs on any",
+                qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))), qVersion(),
+                sysconf(_SC_NPROCESSORS_ONLN), oneCore ? "all runs on one" : "runs on any",
                 loadBefore.c_str(), loadAverage().c_str());
     std::printf("| Window | Measurement | Median (wall) | Processor | Target | Met |\n"
                 "|---|---|---|---|---|---|\n");
