@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -93,9 +94,99 @@ class NoticeInterface : public QAccessibleObject {
     QAccessible::State state() const override { return {}; }
 };
 
+// The answer fields, as Qt's own interface shows them but for one thing: that one reports
+// each character as a style run of no length, and Orca, which reads a field by its runs,
+// said "1" for a field that holds "12" when the focus came to it.
+class EditField : public QAccessibleWidget,
+                  public QAccessibleTextInterface,
+                  public QAccessibleEditableTextInterface {
+  public:
+    explicit EditField(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value)
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    // The text: one run without style from its start to its end.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        if (offset < 0 || offset > characterCount()) *startOffset = *endOffset = -1;
+        return QString();
+    }
+    QString text(int startOffset, int endOffset) const override {
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = *startOffset + int(edit()->selectedText().size());
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    // Where a character is drawn, from the text's widths left of it.
+    QRect characterRect(int offset) const override {
+        const QString shown = edit()->text();
+        if (offset < 0 || offset >= shown.size()) return QRect();
+        const QFontMetrics metrics(edit()->font());
+        const QRect inside = edit()->contentsRect().marginsRemoved(edit()->textMargins());
+        const int x = inside.x() + metrics.horizontalAdvance(shown.left(offset));
+        const QRect local(x, inside.y(), metrics.horizontalAdvance(shown.at(offset)), inside.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point)) return i;
+        return -1;
+    }
+    void scrollToSubstring(int, int endIndex) override { edit()->setCursorPosition(endIndex); }
+
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        QString now = edit()->text();
+        now.replace(startOffset, endOffset - startOffset, text);
+        edit()->setText(now);
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("StatusLine")) return new StatusLineInterface(object);
     if (className == QLatin1String("Notice")) return new NoticeInterface(object);
+    if (className == QLatin1String("QLineEdit")) {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        return edit && edit->window()->inherits("TForm") ? new EditField(edit) : nullptr;
+    }
     if (className != QLatin1String("QLabel")) return nullptr;
     auto* label = qobject_cast<QLabel*>(object);
     return label && label->window()->inherits("TForm") ? new NamedLabel(label) : nullptr;

@@ -461,6 +461,36 @@ class AccessibilityTest : public QObject {
         });
     }
 
+    // A field's text is one run without style: a reader that reads a field by its runs
+    // says all it holds ("12"), not its first character.
+    void fieldsGiveTheirWholeText() {
+        Program program;
+        withModal("MenuItem6", [&](QWidget*) {
+            QLineEdit* field = Form6->Edit6;
+            QTest::keyClicks(field, "12");
+            QAccessibleInterface* iface = accessible(field);
+            QCOMPARE(iface->role(), QAccessible::EditableText);
+            QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("12"));
+            QAccessibleTextInterface* text = iface->textInterface();
+            QVERIFY(text && iface->editableTextInterface());
+            for (int offset : {0, 1}) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(std::pair(start, end), std::pair(0, 2));
+            }
+            QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("12"));
+            int lineStart = -1, lineEnd = -1;
+            QCOMPARE(text->textAtOffset(1, QAccessible::LineBoundary, &lineStart, &lineEnd),
+                     QStringLiteral("12"));
+            field->selectAll();
+            int start = -1, end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, 2));
+            QVERIFY(text->characterRect(1).width() > 0);
+            QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+        });
+    }
+
     // The focus that comes back to a grid from its own cell editor is the square just
     // written, not the table, whose summary a screen reader would read after every digit;
     // a square beside it reached by an arrow from the editor is told too.
