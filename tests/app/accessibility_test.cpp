@@ -626,6 +626,9 @@ class AccessibilityTest : public QObject {
             QVERIFY(!headers.isEmpty());
             for (QAccessibleInterface* head : headers)
                 QCOMPARE(head->text(QAccessible::Name), QString());
+            // Qt makes these for the caller and keeps none of them.
+            for (QAccessibleInterface* head : headers)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(head));
         });
     }
 
