@@ -17,12 +17,11 @@ void TGeo::GeoClear() {
         c.Reset();
     else
         c = Canvas(width(), height(), c.Ratio());
+    // Both ways the picture is white already: no second wipe of it.
     c.Transparent = true;
     c.TransparentColor = clWhite;
-    c.PenColor = clWhite;
     c.BrushColor = clWhite;
     c.BrushStyle = bsSolid;
-    c.Rectangle(0, 0, width(), height());
     c.PenColor = clBlack;
 }
 
