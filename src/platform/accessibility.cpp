@@ -312,7 +312,9 @@ void passOn(QAccessibleEvent* event) {
         next(event);
         return;
     }
-    // The bridge is what Qt calls when no handler is installed.
+    // The bridge is what Qt calls when no handler is installed. Qt updates a table's cache
+    // of cells before it calls a handler, and does so again here: harmless for cells, which
+    // follow their model index, and the grids show no header cells, whose count would move.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(passOn);
