@@ -313,8 +313,9 @@ void passOn(QAccessibleEvent* event) {
         return;
     }
     // The bridge is what Qt calls when no handler is installed. Qt updates a table's cache
-    // of cells before it calls a handler, and does so again here: harmless for cells, which
-    // follow their model index, and the grids show no header cells, whose count would move.
+    // of cells before it calls a handler, and does so again here: harmless for the cells,
+    // which follow their model index; only the grids' hidden header cells, empty and
+    // silent, would move twice when columns come or go.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(passOn);
