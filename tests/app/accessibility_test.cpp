@@ -89,6 +89,12 @@ QList<Passed>& passed() {
 void recordPassed(QAccessibleEvent* event) {
     passed() << Passed{event->type(), event->object()};
 }
+// The program's own handler in front of the reader, to play events through it.
+QAccessible::UpdateHandler programsHandler() {
+    QAccessible::UpdateHandler programs = QAccessible::installUpdateHandler(recordPassed);
+    QAccessible::installUpdateHandler(programs);
+    return programs;
+}
 
 // Plays a step as the pupil does: a key to the focused control ("Tab", "Shift+Tab",
 // "Right", "Space", "Plus"), "focus:NAME" or "click:NAME" on a control of the
@@ -434,8 +440,7 @@ class AccessibilityTest : public QObject {
     // through the program's handler in Qt's order.
     void fieldsReachedByTabAreFocusedFirst() {
         Program program;
-        QAccessible::UpdateHandler programs = QAccessible::installUpdateHandler(recordPassed);
-        QAccessible::installUpdateHandler(programs);
+        const QAccessible::UpdateHandler programs = programsHandler();
         QVERIFY(programs && programs != recordPassed);
         withModal("MenuItem6", [&](QWidget* w) {
             QVERIFY(makeActive(w));
@@ -496,8 +501,7 @@ class AccessibilityTest : public QObject {
     // a square beside it reached by an arrow from the editor is told too.
     void gridSaysTheSquareWhenItsEditorCloses() {
         Program program;
-        QAccessible::UpdateHandler programs = QAccessible::installUpdateHandler(recordPassed);
-        QAccessible::installUpdateHandler(programs);
+        const QAccessible::UpdateHandler programs = programsHandler();
         withModal("MenuItem16", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             TStringGrid* grid = Form13->StringGrid1;
