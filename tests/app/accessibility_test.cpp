@@ -315,8 +315,7 @@ class AccessibilityTest : public QObject {
         Program program;
         Heard heard;
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         withModal(menu.toLatin1().constData(), [&](QWidget* w) {
             if (newTask.isEmpty()) {
                 // Posed while the window opened: told once the reader has the window.
@@ -420,8 +419,7 @@ class AccessibilityTest : public QObject {
         Program program;
         Heard heard;
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         withModal(menu.toLatin1().constData(), [&](QWidget* w) {
             QVERIFY(makeActive(w));
             QTest::qWait(50); // what the opening says goes out first

@@ -177,8 +177,7 @@ class AreaGridTest : public QObject {
         QFETCH(QString, area);
         Program program;
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         withModal(menu.toLatin1().constData(), [&](QWidget*) {
             QTest::mouseClick(Form7->Button1, Qt::LeftButton);
             answer(area);

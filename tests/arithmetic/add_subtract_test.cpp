@@ -65,8 +65,7 @@ class AddSubtractTest : public QObject {
         QFETCH(int, row);
         Program program;
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         withModal(menu.toLatin1().constData(), [&](QWidget* w) {
             QCOMPARE(w->windowTitle(), caption);
             QCOMPARE(Form3->rz->text(), operatorBefore);
@@ -134,8 +133,7 @@ class AddSubtractTest : public QObject {
         QFETCH(int, row);
         Program program;
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         withModal(menu.toLatin1().constData(), [&](QWidget*) {
             QTest::mouseClick(Form3->Button1, Qt::LeftButton);
             typeAnswer(answer);

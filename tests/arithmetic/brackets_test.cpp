@@ -54,8 +54,7 @@ class BracketsTest : public QObject {
         QFETCH(QStringList, term);
         QFETCH(int, erg);
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         const BracketTerm t = drawBracketTerm(schw);
         QCOMPARE(shown(t), term);
         QCOMPARE(t.erg, erg);

@@ -13,11 +13,6 @@ namespace {
 QList<int> repeated(int value, int times) {
     return QList<int>(times, value);
 }
-
-void scriptAll(ScriptedRandom& script, const QList<int>& draws) {
-    for (int d : draws)
-        script.add({d});
-}
 } // namespace
 
 class CleverSumLogicTest : public QObject {
@@ -47,7 +42,7 @@ class CleverSumLogicTest : public QObject {
         QFETCH(CleverNumbers, numbers);
         QFETCH(QList<int>, ranges);
         ScriptedRandom script{};
-        scriptAll(script, draws);
+        script.add(draws);
         QCOMPARE(drawCleverNumbers(schw), numbers);
         QCOMPARE(QList<int>(script.ranges().begin(), script.ranges().end()), ranges);
     }
@@ -78,7 +73,7 @@ class CleverSumLogicTest : public QObject {
         QFETCH(int, taken);
         QFETCH(CleverNumbers, after);
         ScriptedRandom script{};
-        scriptAll(script, draws);
+        script.add(draws);
         CleverNumbers Z = before;
         QCOMPARE(::takeNumber(Z), taken);
         QCOMPARE(Z, after);

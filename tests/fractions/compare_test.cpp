@@ -89,8 +89,7 @@ class CompareTest : public QObject {
         Program program;
         const QStringList before = records();
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         withModal("Vergleichen", [&](QWidget* w) {
             QCOMPARE(w, static_cast<QWidget*>(Form12));
             QCOMPARE(shownTask(w), shown);

@@ -124,8 +124,7 @@ class ReduceExpandTest : public QObject {
         Program program;
         ErrorCapture errors;
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         withModal("Kuerzen", [&](QWidget* w) {
             QCOMPARE(label(w, "Label1")->text() + "/" + label(w, "Label2")->text(), shown);
             type(w, typed[0], typed[1], typed[2]);
@@ -173,8 +172,7 @@ class ReduceExpandTest : public QObject {
         Program program;
         ErrorCapture errors;
         ScriptedRandom script{};
-        for (int d : draws)
-            script.add({d});
+        script.add(draws);
         withModal("Erweitern", [&](QWidget* w) {
             QCOMPARE(label(w, "Label1")->text() + "/" + label(w, "Label2")->text() + " " +
                          label(w, "Label6")->text(),

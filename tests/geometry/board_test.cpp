@@ -47,11 +47,6 @@ QRect markBox(QPoint p) {
     return QRect(p.x() - 4, p.y() - 8, fm.horizontalAdvance(QStringLiteral("X")), fm.height());
 }
 
-void scriptDraws(ScriptedRandom& script, const QList<int>& draws) {
-    for (int d : draws)
-        script.add({d});
-}
-
 // The board as shown, one pixel per logical pixel, also on a high-density screen.
 QColor shownOnBoard(QPoint p) {
     QImage shown(Form10->Image1->size(), QImage::Format_RGB32);
@@ -165,7 +160,7 @@ class BoardTest : public QObject {
         QFETCH(QString, instruction);
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, draws);
+        script.add(draws);
         withModal(menu.toLatin1().constData(), [&](QWidget* w) {
             QCOMPARE(w, static_cast<QWidget*>(Form10));
             QCOMPARE(w->windowTitle(), caption);
@@ -221,7 +216,7 @@ class BoardTest : public QObject {
     void axisReflectionOfAKnownTriangle() {
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, flatTriangle);
+        script.add(flatTriangle);
         withModal("MenuItem9", [&](QWidget*) {
             // The mirror line y = 300 crosses the whole board, black and solid.
             QCOMPARE(countRun(0, 300, 1, 0, 832, clBlack), 832);
@@ -280,7 +275,7 @@ class BoardTest : public QObject {
     void findTheAxis() {
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, flatTriangle);
+        script.add(flatTriangle);
         withModal("MenuItem12", [&](QWidget*) {
             // Image triangle and dotted connecting lines in blue, the mirror line not yet drawn.
             for (QPoint p : {QPoint(150, 400), QPoint(500, 400), QPoint(300, 490)})
@@ -297,13 +292,13 @@ class BoardTest : public QObject {
     void dashedPupilLineLeavesNoDottedPen() {
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, flatTriangle);
+        script.add(flatTriangle);
         withModal("MenuItem9", [&](QWidget*) {
             QTest::mouseClick(Form10->RadioButton3, Qt::LeftButton);
             drag({50, 520}, {400, 520});
             const int green = countRun(50, 520, 1, 0, 350, clGreen);
             QVERIFY(green > 50 && green < 300);
-            scriptDraws(script, flatTriangle);
+            script.add(flatTriangle);
             QTest::mouseClick(Form10->Button1, Qt::LeftButton);
             QVERIFY(Form10->RadioButton1->isChecked());
             QCOMPARE(px(100, 520), clWhite);
@@ -318,7 +313,7 @@ class BoardTest : public QObject {
     void reflectionTaskMarksAndLines() {
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, flatTriangle);
+        script.add(flatTriangle);
         withModal("MenuItem9", [&](QWidget*) {
             // "&Punkt": a green mark at the press, in a white box over the mirror line; no line.
             drag({100, 300}, {300, 450});
@@ -362,7 +357,7 @@ class BoardTest : public QObject {
         QFETCH(QList<int>, draws);
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, draws);
+        script.add(draws);
         withModal(menu.toLatin1().constData(), [&](QWidget*) {
             // The first drag after a new task is a solid line, marked "X" in black at its end.
             drag({100, 545}, {300, 545});
@@ -434,7 +429,7 @@ class BoardTest : public QObject {
         QFETCH(int, right);
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, draws);
+        script.add(draws);
         withModal("MenuItem11", [&](QWidget*) {
             QRadioButton* answers[] = {Form10->RadioButton4, Form10->RadioButton5, Form10->RadioButton6,
                                        Form10->RadioButton7, Form10->RadioButton8};
@@ -483,7 +478,7 @@ class BoardTest : public QObject {
         {
             Program program;
             ScriptedRandom script{};
-            scriptDraws(script, lineTask);
+            script.add(lineTask);
             withModal("geraden", [&](QWidget*) {
                 drag(centre, end);
                 byMouse = boardImage();
@@ -491,7 +486,7 @@ class BoardTest : public QObject {
         }
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, lineTask);
+        script.add(lineTask);
         withModal("geraden", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             // The window opens on "&Neu"; the board comes before it.
@@ -538,7 +533,7 @@ class BoardTest : public QObject {
     void heldPenComesUpWhenTheFocusLeaves() {
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, flatTriangle);
+        script.add(flatTriangle);
         withModal("MenuItem9", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             QTest::mouseClick(Form10->RadioButton2, Qt::LeftButton);
@@ -559,7 +554,7 @@ class BoardTest : public QObject {
         const QList<int> lineTask = {1, 20, 300, 50, 200, 80, 100};
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, lineTask);
+        script.add(lineTask);
         withModal("geraden", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             QTest::keyClick(Form10->Button1, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -568,7 +563,7 @@ class BoardTest : public QObject {
             for (int i = 0; i < 3; ++i)
                 QTest::keyClick(Form10->Image1, Qt::Key_Right);
             QVERIFY(Form10->Image1->penDown());
-            scriptDraws(script, lineTask);
+            script.add(lineTask);
             QTest::keyClick(Form10->Image1, Qt::Key_N, Qt::AltModifier);
             QTRY_COMPARE(script.remaining(), 0);
             QVERIFY(!Form10->Image1->penDown());
@@ -605,7 +600,7 @@ class BoardTest : public QObject {
         };
         Program program;
         ScriptedRandom script{};
-        scriptDraws(script, angleTask);
+        script.add(angleTask);
         withModal("MenuItem11", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             const QImage before = shownBoard();
@@ -625,7 +620,7 @@ class BoardTest : public QObject {
             QTest::keyClick(Form10->Image1, Qt::Key_Space);
             QVERIFY(marked(shownBoard()));
             QTest::keyClick(Form10->Image1, Qt::Key_Space);
-            scriptDraws(script, angleTask);
+            script.add(angleTask);
             QTest::mouseClick(Form10->Button1, Qt::LeftButton);
             const QImage next = shownBoard();
             QVERIFY(!marked(next));

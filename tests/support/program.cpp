@@ -39,6 +39,10 @@ void ScriptedRandom::add(std::initializer_list<int> draws) {
     m_draws.insert(m_draws.end(), draws);
 }
 
+void ScriptedRandom::add(const QList<int>& draws) {
+    m_draws.insert(m_draws.end(), draws.begin(), draws.end());
+}
+
 ScriptedRandom::~ScriptedRandom() {
     setRandomSource({});
     if (!m_draws.empty())

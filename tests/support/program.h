@@ -37,6 +37,7 @@ class ScriptedRandom {
     ~ScriptedRandom();
     // Adds further draws, for a second task within the same script.
     void add(std::initializer_list<int> draws);
+    void add(const QList<int>& draws);
     int remaining() const { return int(m_draws.size()); }
     // The n of every Random(n) drawn so far, to check the range a task draws from.
     const std::vector<int>& ranges() const { return m_ranges; }
