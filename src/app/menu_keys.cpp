@@ -45,6 +45,17 @@ QAction* barItemOf(QMenuBar* bar, QWidget* menu) {
     return nullptr;
 }
 
+// Opens a menu of the bar from the keyboard on its first item, as the arrow keys and the
+// "&" letters open one, so Enter always chooses an item. The Down key does that without
+// opening the item's own submenu, which choosing it directly would.
+void openFromBar(QMenuBar* bar, QAction* item) {
+    bar->setActiveAction(item);
+    if (QMenu* menu = item->menu(); menu && menu->isVisible() && !menu->activeAction()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &down);
+    }
+}
+
 QAction* nextOf(const QList<QAction*>& matches, QAction* current) {
     return matches.at((int(matches.indexOf(current)) + 1) % int(matches.size()));
 }
@@ -90,7 +101,7 @@ class MenuKeys : public QObject {
         // While a menu is open, the bar's current item is the one that menu hangs from.
         QAction* current = menu ? barItemOf(bar, menu) : nullptr;
         if (!current) current = bar->activeAction() || menu ? bar->activeAction() : closed.data();
-        bar->setActiveAction(nextOf(matches, current));
+        openFromBar(bar, nextOf(matches, current));
         return true;
     }
 
@@ -110,7 +121,7 @@ void installMenuKeys(QMainWindow* window) {
     QObject::connect(f10, &QShortcut::activated, window, [window] {
         for (QAction* a : window->menuBar()->actions())
             if (a->isVisible()) {
-                window->menuBar()->setActiveAction(a);
+                openFromBar(window->menuBar(), a);
                 return;
             }
     });

@@ -374,6 +374,35 @@ class KeyboardTest : public QObject {
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_G);
         QCOMPARE(opened, QStringLiteral("Form4"));
     }
+    // However a menu of the bar is opened from the keys, it opens on its first item, so
+    // Enter chooses that item, as on every desktop menu bar.
+    void menusOpenOnTheirFirstItem_data() {
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("window");
+        using K = QKeyCombination;
+        QTest::newRow("F10, Enter") << QList<K>{K(Qt::Key_F10), K(Qt::Key_Return)} << "Form2";
+        QTest::newRow("F10, Left, Enter")
+            << QList<K>{K(Qt::Key_F10), K(Qt::Key_Left), K(Qt::Key_Return)} << "Form4";
+        QTest::newRow("Alt+A, Enter") << QList<K>{Qt::AltModifier | Qt::Key_A, K(Qt::Key_Return)} << "Form4";
+        QTest::newRow("F10, Alt+K, Right, Enter")
+            << QList<K>{K(Qt::Key_F10), Qt::AltModifier | Qt::Key_K, K(Qt::Key_Right), K(Qt::Key_Return)}
+            << "Form3";
+    }
+    void menusOpenOnTheirFirstItem() {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, window);
+        Program program;
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QString opened;
+        whenModalOpens([&](QWidget* w) { opened = w->objectName(); });
+        for (QKeyCombination key : keys) {
+            QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : Form1;
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        }
+        QCOMPARE(opened, window);
+        closeMenus();
+    }
 };
 
 QTEST_MAIN(KeyboardTest)
