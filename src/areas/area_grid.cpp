@@ -23,28 +23,28 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
 
     const QFont text = designFont(Fonts::Sans17);
     const QFont button = designFont(Fonts::Sans14);
-    Image1 = new TImage(this, QStringLiteral("Image1"), 26, 20, 699, 491);
+    Image1 = new TImage(client(), QStringLiteral("Image1"), 26, 20, 699, 491);
     Image1->setAccessibleName(QStringLiteral("Figur auf Karopapier"));
     Image1->setAccessibleDescription(QStringLiteral("Die grüne Figur, deren Fläche zu berechnen ist"));
-    Edit1 = makeEdit(this, QStringLiteral("Edit1"), 50, 530, 92, 40, QStringLiteral("Antwort in cm²"));
+    Edit1 = makeEdit(client(), QStringLiteral("Edit1"), 50, 530, 92, 40, QStringLiteral("Antwort in cm²"));
     Edit1->setFont(text);
     Edit1->setAccessibleDescription(
         QStringLiteral("Die Fläche in Quadratzentimetern eingeben, mit Punkt statt Komma"));
-    StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("cm"), 156, 536, 40, 27);
+    StaticText1 = makeLabel(client(), QStringLiteral("StaticText1"), QStringLiteral("cm"), 156, 536, 40, 27);
     StaticText1->setFont(text);
     StaticText1->setAccessibleName(QStringLiteral("Einheit"));
     // A small "2" raised beside "cm" makes the unit cm².
-    StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("2"), 187, 530, 15, 17);
+    StaticText2 = makeLabel(client(), QStringLiteral("StaticText2"), QStringLiteral("2"), 187, 530, 15, 17);
     StaticText2->setFont(designFont(Fonts::Sans12));
     StaticText2->setAccessibleName(QStringLiteral("Hochzahl"));
-    StaticText3 = makeLabel(this, QStringLiteral("StaticText3"), QString(), 257, 536, 343, 27);
+    StaticText3 = makeLabel(client(), QStringLiteral("StaticText3"), QString(), 257, 536, 343, 27);
     StaticText3->setFont(text);
     StaticText3->setAccessibleName(QStringLiteral("Richtige Fläche"));
-    ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 32, 585, 693, 25);
+    ergebnis = makeLabel(client(), QStringLiteral("ergebnis"), QString(), 32, 585, 693, 25);
     ergebnis->setFont(text);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 26, 624, 75, 46);
-    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 224, 624, 117, 46);
+    Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 26, 624, 75, 46);
+    Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 224, 624, 117, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 558,
                           625, 138, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),
@@ -55,6 +55,8 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
     connectHandler(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     setActiveControl(Button1);
+    // On a screen too small for the window the figure opens whole, before the buttons.
+    setTaskControl(Image1);
     centreOnScreen(this);
     FormCreate();
 }

@@ -16,21 +16,21 @@ TForm8::TForm8() : TForm(QStringLiteral("Form8"), QStringLiteral("Umrechnungen")
     setFont(designFont(Fonts::Sans17));
     auto text = [this](const char* name, const QString& caption, int x, int y, int w, int h,
                        const char* accessible) {
-        QLabel* l = makeLabel(this, QString::fromLatin1(name), caption, x, y, w, h);
+        QLabel* l = makeLabel(client(), QString::fromLatin1(name), caption, x, y, w, h);
         if (accessible) l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
     };
     StaticText1 = text("StaticText1", QString(), 40, 48, 104, 40, "Zahl");
     StaticText2 = text("StaticText2", QString(), 144, 48, 69, 40, "Einheit der Zahl");
     StaticText4 = text("StaticText4", QStringLiteral("="), 244, 49, 25, 28, nullptr);
-    Edit1 = makeEdit(this, QStringLiteral("Edit1"), 280, 44, 160, 40, QStringLiteral("Antwort"));
+    Edit1 = makeEdit(client(), QStringLiteral("Edit1"), 280, 44, 160, 40, QStringLiteral("Antwort"));
     Edit1->setAccessibleDescription(
         QStringLiteral("Die Zahl in der Einheit dahinter eingeben, mit Punkt statt Komma"));
     StaticText3 = text("StaticText3", QString(), 444, 48, 76, 40, "Einheit der Antwort");
     ergebnis = text("ergebnis", QString(), 56, 152, 518, 30, "Ergebnis");
     ergebnis1 = text("ergebnis1", QString(), 56, 192, 518, 30, "Richtige Antwort");
-    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 57, 251, 75, 46);
-    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 192, 251, 120, 46);
+    Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 57, 251, 75, 46);
+    Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 192, 251, 120, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 444,
                           251, 132, 46);
     // No task exists before the first "&Neu", so there is nothing to check yet.

@@ -17,7 +17,7 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
     const QFont task = designFont(Fonts::Times22);
     const QFont sans = designFont(Fonts::Sans17);
     auto taskText = [&](const char* name, int x, int w, const char* accessible) {
-        QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), x, 65, w, 29);
+        QLabel* l = makeLabel(client(), QString::fromLatin1(name), QString(), x, 65, w, 29);
         l->setFont(task);
         l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
@@ -28,16 +28,16 @@ TForm3::TForm3() : TForm(QStringLiteral("Form3"), QStringLiteral("Form3"), 647, 
     vz2 = taskText("vz2", 240, 40, "Klammer und Vorzeichen der zweiten Zahl");
     z2 = taskText("z2", 288, 59, "Zweite Zahl");
     kl = taskText("kl", 344, 40, "Klammer zu");
-    StaticText6 = makeLabel(this, QStringLiteral("StaticText6"), QStringLiteral("="), 400, 63, 20, 31);
+    StaticText6 = makeLabel(client(), QStringLiteral("StaticText6"), QStringLiteral("="), 400, 63, 20, 31);
     StaticText6->setFont(sans);
-    Edit1 = makeEdit(this, QStringLiteral("Edit1"), 440, 62, 80, 32, QStringLiteral("Antwort"));
+    Edit1 = makeEdit(client(), QStringLiteral("Edit1"), 440, 62, 80, 32, QStringLiteral("Antwort"));
     Edit1->setFont(designFont(Fonts::Sans19));
     Edit1->setAccessibleDescription(QStringLiteral("Das Ergebnis der Aufgabe als ganze Zahl eingeben"));
-    ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 16, 152, 616, 33);
+    ergebnis = makeLabel(client(), QStringLiteral("ergebnis"), QString(), 16, 152, 616, 33);
     ergebnis->setFont(sans);
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 8, 242, 90, 38);
-    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 151, 243, 90, 38);
+    Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 8, 242, 90, 38);
+    Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 151, 243, 90, 38);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkCancel, QStringLiteral("BitBtn1"), QStringLiteral("Abbrechen"),
                           480, 236, 135, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),

@@ -14,8 +14,8 @@
 TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern rechnen"), 528, 486) {
     setFont(designFont(Fonts::Sans19));
     auto text = [this](const char* name, const char* caption, int x, int y, int w, const char* accessible) {
-        QLabel* l =
-            makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, w, w > 0 ? 28 : 0);
+        QLabel* l = makeLabel(client(), QString::fromLatin1(name), QString::fromLatin1(caption), x, y, w,
+                              w > 0 ? 28 : 0);
         // Texts of one line start at one height, whatever their box.
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (*accessible) l->setAccessibleName(QString::fromUtf8(accessible));
@@ -23,7 +23,8 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     };
     const QFont editFont = designFont(Fonts::Arial19);
     auto edit = [&](const char* name, int x, int y, int w, const char* accessible) {
-        QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, w, 31, QString::fromUtf8(accessible));
+        QLineEdit* e =
+            makeEdit(client(), QString::fromLatin1(name), x, y, w, 31, QString::fromUtf8(accessible));
         e->setFont(editFont);
         setColourPair(e, QPalette::Base, Qt::white, QPalette::Text, Qt::black);
         return e;
@@ -67,11 +68,11 @@ TForm9::TForm9() : TForm(QStringLiteral("Form9"), QStringLiteral("Mit Klammern r
     Edit3 = edit("Edit3", 80, 248, 99, "Ergebnis des Terms");
     Edit3->setAccessibleDescription(QStringLiteral("Das Ergebnis ausrechnen und eingeben"));
 
-    ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 40, 320, 457, 24);
+    ergebnis = makeLabel(client(), QStringLiteral("ergebnis"), QString(), 40, 320, 457, 24);
     ergebnis->setFont(designFont(Fonts::Sans16));
     ergebnis->setAccessibleName(QStringLiteral("Wert des Terms"));
-    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
-    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 75, 46);
+    Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
+    Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 75, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
                           376, 394, 112, 46);
     const QFont buttons = designFont(Fonts::Sans16);

@@ -16,10 +16,11 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
     const QFont sans = designFont(Fonts::Sans22);
     setFont(sans);
     auto text = [this](const char* name, const char* caption, int x, int y) {
-        return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(caption), x, y);
+        return makeLabel(client(), QString::fromLatin1(name), QString::fromLatin1(caption), x, y);
     };
     auto edit = [this](const char* name, int x, int y, const char* accessible, const char* description) {
-        QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, 64, 45, QString::fromUtf8(accessible));
+        QLineEdit* e =
+            makeEdit(client(), QString::fromLatin1(name), x, y, 64, 45, QString::fromUtf8(accessible));
         e->setAccessibleDescription(QString::fromUtf8(description));
         return e;
     };
@@ -45,11 +46,11 @@ TForm6::TForm6() : TForm(QStringLiteral("Form6"), QStringLiteral("Geschicktes Re
         edit("Edit5", 560, 256, "Zwischenergebnis", "Die fünfte Zahl noch einmal oder eine Nebenrechnung");
     Edit6 = edit("Edit6", 488, 328, "Gesamtergebnis",
                  "Die Summe aller fünf Zahlen eingeben; nur sie wird geprüft");
-    ergebnis = makeLabel(this, QStringLiteral("ergebnis"), QString(), 63, 400, 561, 40);
+    ergebnis = makeLabel(client(), QStringLiteral("ergebnis"), QString(), 63, 400, 561, 40);
     ergebnis->setFont(designFont(Fonts::Sans17));
     ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 40, 472, 99, 46);
-    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 184, 472, 120, 46);
+    Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 40, 472, 99, 46);
+    Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 184, 472, 120, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
                           488, 472, 163, 46);
     const QFont buttons = designFont(Fonts::Sans14);
@@ -74,7 +75,7 @@ void TForm6::FormCreate() {
     Randomize();
     Z = drawCleverNumbers(Form2->Schw);
     for (int Nr = 0; Nr < 5; ++Nr) {
-        auto* ZAHL = new TZahl(this, Z);
+        auto* ZAHL = new TZahl(client(), Z);
         ZAHL->Bilden(Nr, true);
         ZAHLA[Nr] = ZAHL;
         connect(ZAHL, &TZahl::movedByKey, this,

@@ -57,7 +57,7 @@ QLabel* panelLabel(QWidget* panel, const char* name, int x, int y, int w, const 
 TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mit Dezimalzahlen"), 744, 439) {
     setFont(designFont(Fonts::Sans14));
 
-    StringGrid1 = new TStringGrid(this, QStringLiteral("StringGrid1"), 57, 23, 335, 249, 20, 15);
+    StringGrid1 = new TStringGrid(client(), QStringLiteral("StringGrid1"), 57, 23, 335, 249, 20, 15);
     StringGrid1->setItemDelegate(new CentredCells(StringGrid1));
     // "0," must stay readable in a 20 px square rather than become "…".
     StringGrid1->setTextElideMode(Qt::ElideNone);
@@ -74,14 +74,14 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
         QStringLiteral("Mit den Pfeiltasten zu einem Kästchen gehen und eine Ziffer eintippen"));
 
     const QFont message = designFont(Fonts::Sans15);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QString(), 57, 332, 680, 24);
+    Label2 = makeLabel(client(), QStringLiteral("Label2"), QString(), 57, 332, 680, 24);
     Label2->setAccessibleName(QStringLiteral("Meldung"));
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 57, 364, 680, 24);
+    Label1 = makeLabel(client(), QStringLiteral("Label1"), QString(), 57, 364, 680, 24);
     Label1->setAccessibleName(QStringLiteral("Anleitung und Ergebnis"));
     Label1->setFont(message);
     Label2->setFont(message);
 
-    Panel1 = new QFrame(this);
+    Panel1 = new QFrame(client());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(528, 23, 208, 121);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -96,7 +96,7 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Panel1->hide();
 
     // The rule under the subtrahends: a black bar on a white strip, lying over the grid.
-    Panel2 = new QFrame(this);
+    Panel2 = new QFrame(client());
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(68, 115, 110, 5);
     Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -107,9 +107,9 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Image1->canvas().BrushColor = clBlack;
     Image1->canvas().Rectangle(0, 2, 105, 4);
 
-    BitBtn3 = new TButton(this, QStringLiteral("BitBtn3"), QStringLiteral("&Neu"), 19, 392, 75, 25);
-    BitBtn2 = new TButton(this, QStringLiteral("BitBtn2"), QStringLiteral("&Prüfen"), 136, 392, 75, 25);
-    BitBtn1 = new TButton(this, QStringLiteral("BitBtn1"), QStringLiteral("&Lösung"), 256, 392, 75, 25);
+    BitBtn3 = new TButton(client(), QStringLiteral("BitBtn3"), QStringLiteral("&Neu"), 19, 392, 75, 25);
+    BitBtn2 = new TButton(client(), QStringLiteral("BitBtn2"), QStringLiteral("&Prüfen"), 136, 392, 75, 25);
+    BitBtn1 = new TButton(client(), QStringLiteral("BitBtn1"), QStringLiteral("&Lösung"), 256, 392, 75, 25);
     BitBtn4 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn4"), QStringLiteral("&ESC"), 523, 392,
                           75, 25);
     setTabOrder(StringGrid1, BitBtn3);

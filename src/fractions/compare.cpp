@@ -21,7 +21,7 @@ TForm12::TForm12() : TForm(QStringLiteral("Form12"), QStringLiteral("Vergleichen
     const QFont buttons = designFont(Fonts::Arial16);
     auto label = [&](const char* name, const char* caption, int x, int y, const QFont& font,
                      const char* accessible) {
-        QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), x, y);
+        QLabel* l = makeLabel(client(), QString::fromLatin1(name), QString(), x, y);
         l->setFont(font);
         setLabel(l, QString::fromUtf8(caption));
         if (accessible) l->setAccessibleName(QString::fromUtf8(accessible));
@@ -31,14 +31,15 @@ TForm12::TForm12() : TForm(QStringLiteral("Form12"), QStringLiteral("Vergleichen
     Label2 = label("Label2", "", 135, 176, text, "Nenner des ersten Bruchs");
     Label3 = label("Label3", "__                     ___", 134, 144, text, "Bruchstriche");
     Label3->resize(130, 20);
-    Edit1 = makeEdit(this, QStringLiteral("Edit1"), 186, 147, 29, 32, QStringLiteral("Vergleichszeichen"));
+    Edit1 =
+        makeEdit(client(), QStringLiteral("Edit1"), 186, 147, 29, 32, QStringLiteral("Vergleichszeichen"));
     Edit1->setFont(text);
     Edit1->setAccessibleDescription(QStringLiteral("<, > oder = zwischen die beiden Brüche eingeben"));
     Label4 = label("Label4", "", 241, 131, text, "Zähler des zweiten Bruchs");
     Label5 = label("Label5", "", 240, 176, text, "Nenner des zweiten Bruchs");
     ergebnis = label("ergebnis", "", 43, 317, large, "Ergebnis");
-    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 354, 75, 46);
-    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 354, 83, 46);
+    Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 354, 75, 46);
+    Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 354, 83, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
                           376, 354, 112, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),

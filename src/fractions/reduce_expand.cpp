@@ -25,14 +25,15 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
     const QFont buttons = designFont(Fonts::Arial16);
     auto label = [&](const char* name, const char* text, int x, int y, const QFont& font,
                      const char* accessible) {
-        QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), x, y);
+        QLabel* l = makeLabel(client(), QString::fromLatin1(name), QString(), x, y);
         l->setFont(font);
         setLabel(l, QString::fromUtf8(text));
         if (accessible) l->setAccessibleName(QString::fromUtf8(accessible));
         return l;
     };
     auto edit = [&](const char* name, int x, int y, int w, int h, const char* accessible) {
-        QLineEdit* e = makeEdit(this, QString::fromLatin1(name), x, y, w, h, QString::fromUtf8(accessible));
+        QLineEdit* e =
+            makeEdit(client(), QString::fromLatin1(name), x, y, w, h, QString::fromUtf8(accessible));
         e->setFont(fraction);
         return e;
     };
@@ -54,8 +55,8 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
         QStringLiteral("Den Zähler des gekürzten oder erweiterten Bruchs eingeben"));
     Edit2->setAccessibleDescription(
         QStringLiteral("Den Nenner des gekürzten oder erweiterten Bruchs eingeben"));
-    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
-    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 83, 46);
+    Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 394, 75, 46);
+    Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 394, 83, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkClose, QStringLiteral("BitBtn1"), QStringLiteral("&Schließen"),
                           376, 394, 112, 46);
     for (QPushButton* b : {static_cast<QPushButton*>(Button1), static_cast<QPushButton*>(Button2),

@@ -23,7 +23,7 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     setColourPair(this, QPalette::Window, Qt::white, QPalette::WindowText, Qt::black);
     setAutoFillBackground(true);
 
-    Image1 = new TImage(this, QStringLiteral("Image1"), 4, 8, 832, 555);
+    Image1 = new TImage(client(), QStringLiteral("Image1"), 4, 8, 832, 555);
     Image1->setAccessibleName(QStringLiteral("Zeichenfläche"));
     Image1->setKeyboardPen(
         QStringLiteral(
@@ -31,13 +31,13 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
             "bewegen "
             "den Stift, mit Umschalt in kleinen Schritten, die Leertaste setzt ihn auf und hebt ihn ab"),
         penPlace);
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
+    Label1 = makeLabel(client(), QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
     Label1->setFont(designFont(Fonts::Arial17));
     Label1->setAccessibleName(QStringLiteral("Aufgabe"));
-    Label2 = makeLabel(this, QStringLiteral("Label2"), drawingHint, 12, 598, 502, 14);
+    Label2 = makeLabel(client(), QStringLiteral("Label2"), drawingHint, 12, 598, 502, 14);
     Label2->setFont(designFont(Fonts::Sans10));
     Label2->setAccessibleName(QStringLiteral("Hinweis und Ergebnis"));
-    Shape1 = new TShape(this, QStringLiteral("Shape1"), 147, 318, 20, 20, 9737471);
+    Shape1 = new TShape(client(), QStringLiteral("Shape1"), 147, 318, 20, 20, 9737471);
     Shape1->hide();
     Shape1->setFocusPolicy(Qt::StrongFocus);
     Shape1->setAccessibleName(QStringLiteral("Geodreieck"));
@@ -45,10 +45,10 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
                                                     "Umschalt in kleinen Schritten; Plus und Minus drehen "
                                                     "es um ein Grad"));
 
-    Button1 = new TButton(this, QStringLiteral("Button1"), QStringLiteral("&Neu"), 0, 627, 75, 46);
+    Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 0, 627, 75, 46);
     Button6 =
-        new TButton(this, QStringLiteral("Button6"), QStringLiteral("&Geodreieck an"), 75, 627, 138, 46);
-    FloatSpinEdit1 = new QDoubleSpinBox(this);
+        new TButton(client(), QStringLiteral("Button6"), QStringLiteral("&Geodreieck an"), 75, 627, 138, 46);
+    FloatSpinEdit1 = new QDoubleSpinBox(client());
     FloatSpinEdit1->setObjectName(QStringLiteral("FloatSpinEdit1"));
     FloatSpinEdit1->setGeometry(213, 636, 57, 27);
     FloatSpinEdit1->setDecimals(0);
@@ -58,19 +58,19 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     FloatSpinEdit1->setAccessibleName(QStringLiteral("Drehwinkel des Geodreiecks"));
     FloatSpinEdit1->setAccessibleDescription(
         QStringLiteral("Winkel in Grad, um den das Geodreieck gedreht ist"));
-    Button3 =
-        new TButton(this, QStringLiteral("Button3"), QStringLiteral("&Linie (durchgez.)"), 272, 628, 152, 46);
-    Button4 = new TButton(this, QStringLiteral("Button4"), QStringLiteral("Linie (&gestrichelt)"), 424, 627,
+    Button3 = new TButton(client(), QStringLiteral("Button3"), QStringLiteral("&Linie (durchgez.)"), 272, 628,
                           152, 46);
+    Button4 = new TButton(client(), QStringLiteral("Button4"), QStringLiteral("Linie (&gestrichelt)"), 424,
+                          627, 152, 46);
     RadioButton1 =
-        makeRadio(this, QStringLiteral("RadioButton1"), QStringLiteral("&Punkt"), 280, 640, 61, 22);
-    RadioButton2 = makeRadio(this, QStringLiteral("RadioButton2"), QStringLiteral("Linie (durchgezogen)"),
+        makeRadio(client(), QStringLiteral("RadioButton1"), QStringLiteral("&Punkt"), 280, 640, 61, 22);
+    RadioButton2 = makeRadio(client(), QStringLiteral("RadioButton2"), QStringLiteral("Linie (durchgezogen)"),
                              384, 640, 160, 22);
-    RadioButton3 = makeRadio(this, QStringLiteral("RadioButton3"), QStringLiteral("Linie (gestrichelt)"), 555,
-                             640, 138, 22);
+    RadioButton3 = makeRadio(client(), QStringLiteral("RadioButton3"), QStringLiteral("Linie (gestrichelt)"),
+                             555, 640, 138, 22);
     RadioButton1->setChecked(true);
-    Button2 = new TButton(this, QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 576, 627, 117, 46);
-    Button5 = new TButton(this, QStringLiteral("Button5"), QStringLiteral("&Prüfen"), 694, 576, 138, 46);
+    Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 576, 627, 117, 46);
+    Button5 = new TButton(client(), QStringLiteral("Button5"), QStringLiteral("&Prüfen"), 694, 576, 138, 46);
     BitBtn1 = new TBitBtn(this, TBitBtn::bkAbort, QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), 694,
                           627, 138, 46);
 
@@ -80,7 +80,7 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
                            static_cast<QPushButton*>(BitBtn1)})
         b->setFont(designFont(Fonts::Sans14));
 
-    Panel1 = new QFrame(this);
+    Panel1 = new QFrame(client());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(595, 328, 232, 232);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -134,6 +134,9 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
         [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseUp(b, s, x, y); });
 
     setActiveControl(Panel1);
+    // On a screen too small for the window the instruction is the task: it opens in view,
+    // and the buttons below it with it where they fit.
+    setTaskControl(Label1);
     centreOnScreen(this);
     FormCreate();
 }

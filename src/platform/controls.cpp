@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 
 #include "platform/accessibility.h"
+#include "platform/form.h"
 #include "platform/string_grid.h"
 
 #include <QButtonGroup>
@@ -132,9 +133,9 @@ void TButton::timerEvent(QTimerEvent* event) {
     QPushButton::timerEvent(event);
 }
 
-TBitBtn::TBitBtn(QDialog* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w,
+TBitBtn::TBitBtn(TForm* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w,
                  int h)
-    : TButton(form, name, caption, x, y, w, h), m_kind(kind) {
+    : TButton(form->client(), name, caption, x, y, w, h), m_kind(kind) {
     static const int results[] = {mrOk, mrCancel, mrClose, mrAbort};
     const int result = results[kind];
     // The result is set first and the window closes; a handler of the button still runs

@@ -51,15 +51,16 @@ class TButton : public QPushButton {
     void timerEvent(QTimerEvent* event) override;
 };
 
-// A button of one of the platform's closing kinds: pressing it closes its window with
-// that modal result (after any handler of its own ran).
+class TForm;
+
+// A button of one of the platform's closing kinds: it lies on the form's page, and pressing
+// it closes the form with that modal result (after any handler of its own ran).
 class TBitBtn : public TButton {
     Q_OBJECT
   public:
     enum Kind { bkOK, bkCancel, bkClose, bkAbort };
     enum Result { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrClose = 11 };
-    TBitBtn(QDialog* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w,
-            int h);
+    TBitBtn(TForm* form, Kind kind, const QString& name, const QString& caption, int x, int y, int w, int h);
     Kind kind() const { return m_kind; }
 
   private:

@@ -6,7 +6,10 @@
 // the caption as a plain text and a hook that runs however the window is closed.
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
+
+class QScrollArea;
 
 class TForm : public QDialog {
     Q_OBJECT
@@ -18,30 +21,36 @@ class TForm : public QDialog {
     int ShowModal();
 
     void done(int result) override;
-    // Before it is shown, a window larger than the screen's free area shrinks to fit it and
-    // scrolls its controls; it is placed wholly on the screen.
+    // Before it is shown, the window takes the design size, or the screen's free area
+    // where that is smaller, and is placed wholly on the screen.
     void setVisible(bool visible) override;
-    // The widget the controls lie on at their design positions: the window itself, or the
-    // page it scrolls on a small screen. Controls made after start-up go there.
-    QWidget* client() { return m_client ? m_client : this; }
+    // The page the controls lie on at their design positions. It scrolls in the window
+    // where the screen is too small for it.
+    QWidget* client() const { return m_page; }
+    // Scrolls the page so the control is wholly in view; one larger than the view shows
+    // from its top left corner.
+    void scrollIntoView(const QWidget* control);
 
   protected:
     // Runs on every way of closing: a closing button, Esc, the close box.
     virtual void FormClose() {}
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void setActiveControl(QWidget* control) { m_activeControl = control; }
+    // What an opening shows first on a page that scrolls; the page's top left by default.
+    void setTaskControl(QWidget* control) { m_task = control; }
 
   private:
     void fitToScreen();
-    void scrollControls();
+    void showTask();
+    void noteFrame();
     QPointer<QWidget> m_activeControl;
-    class QScrollArea* m_scroll = nullptr;
-    QWidget* m_client = nullptr;
-    QSize m_design;
-    // The window manager's frame, as seen the last time the window was shown.
-    QMargins m_frame;
+    QPointer<QWidget> m_task;
+    QScrollArea* m_scroll;
+    QWidget* m_page;
+    // The window manager's frame as last seen, and the one the window was fitted with.
+    QMargins m_frame, m_fittedFrame;
     bool m_shownOnce = false;
 };
 

@@ -8,16 +8,16 @@
 
 TForm2::TForm2() : TForm(QStringLiteral("Form2"), QStringLiteral("Schwierigkeitsgrad"), 400, 300) {
     move(295, 224);
-    RadioButton1 =
-        makeRadio(this, QStringLiteral("RadioButton1"), QStringLiteral("Zahlen bis 20"), 137, 32, 112, 22);
-    RadioButton2 =
-        makeRadio(this, QStringLiteral("RadioButton2"), QStringLiteral("Zahlen bis 50"), 137, 64, 112, 22);
-    RadioButton3 =
-        makeRadio(this, QStringLiteral("RadioButton3"), QStringLiteral("Zahlen bis 100"), 137, 96, 120, 22);
-    RadioButton4 =
-        makeRadio(this, QStringLiteral("RadioButton4"), QStringLiteral("Zahlen bis 500"), 137, 128, 120, 22);
-    RadioButton5 =
-        makeRadio(this, QStringLiteral("RadioButton5"), QStringLiteral("Zahlen bis 1000"), 137, 160, 128, 22);
+    RadioButton1 = makeRadio(client(), QStringLiteral("RadioButton1"), QStringLiteral("Zahlen bis 20"), 137,
+                             32, 112, 22);
+    RadioButton2 = makeRadio(client(), QStringLiteral("RadioButton2"), QStringLiteral("Zahlen bis 50"), 137,
+                             64, 112, 22);
+    RadioButton3 = makeRadio(client(), QStringLiteral("RadioButton3"), QStringLiteral("Zahlen bis 100"), 137,
+                             96, 120, 22);
+    RadioButton4 = makeRadio(client(), QStringLiteral("RadioButton4"), QStringLiteral("Zahlen bis 500"), 137,
+                             128, 120, 22);
+    RadioButton5 = makeRadio(client(), QStringLiteral("RadioButton5"), QStringLiteral("Zahlen bis 1000"), 137,
+                             160, 128, 22);
     BitBtn1 =
         new TBitBtn(this, TBitBtn::bkOK, QStringLiteral("BitBtn1"), QStringLiteral("&Ok"), 128, 227, 75, 30);
     BitBtn1->setDefault(true);

@@ -7,7 +7,7 @@
 
 TForm5::TForm5() : TForm(QStringLiteral("Form5"), QStringLiteral("Fehlerliste"), 811, 512) {
     move(180, 199);
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QPlainTextEdit(client());
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(72, 16, 584, 360);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

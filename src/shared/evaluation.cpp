@@ -7,7 +7,7 @@
 
 TForm4::TForm4() : TForm(QStringLiteral("Form4"), QStringLiteral("Gesamtauswertung"), 508, 300) {
     move(295, 224);
-    ausw = new TStringGrid(this, QStringLiteral("ausw"), 16, 15, 479, 172, 6, 8);
+    ausw = new TStringGrid(client(), QStringLiteral("ausw"), 16, 15, 479, 172, 6, 8);
     ausw->SetFixedRows(1);
     ausw->SetFixedCols(1);
     ausw->SetDefaultRowHeight(21);

@@ -117,7 +117,7 @@ class SetSquareTest : public QObject {
             QCOMPARE(Form10->Button6->text(), off);
             QPointer<TGeo> first = Form10->Geo;
             QVERIFY(first);
-            QCOMPARE(first->parentWidget(), static_cast<QWidget*>(Form10));
+            QCOMPARE(first->parentWidget(), Form10->client());
             QCOMPARE(first->geometry(), QRect(25, 25, 600, 600));
             QVERIFY(first->isVisible());
             QVERIFY(!first->isEnabled());
@@ -126,7 +126,7 @@ class SetSquareTest : public QObject {
             QVERIFY(Form10->Shape1->isVisible());
             QCOMPARE(Form10->Shape1->pos(), QPoint(315, 315));
             // Lies above the marker and the board.
-            const QObjectList& children = Form10->children();
+            const QObjectList& children = Form10->client()->children();
             QVERIFY(children.indexOf(first) > children.indexOf(Form10->Shape1));
             QVERIFY(children.indexOf(first) > children.indexOf(Form10->Image1));
 
