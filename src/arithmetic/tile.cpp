@@ -13,7 +13,9 @@
 TZahl::TZahl(QWidget* parent, CleverNumbers& pool) : TImage(parent, QString(), 0, 0, 55, 50), m_pool(pool) {
     setAccessibleDescription(QStringLiteral("Mit der Maus oder den Pfeiltasten in eine Lücke der Vorlage "
                                             "schieben, mit Umschalt in kleinen Schritten"));
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab only: a tile dragged with the mouse leaves the focus in the field the pupil
+    // was typing in, so the next digit still lands there.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TZahl::Bilden(int Nr, bool Neu) {

@@ -4,8 +4,8 @@
 #pragma once
 // A number tile: an image control that draws its own number and follows the mouse
 // while the left button holds it. It lies wherever it is let go; nothing snaps it into
-// place and no control takes it as a drop. Given the focus, arrows drag it the same way,
-// kept wholly inside the window.
+// place and no control takes it as a drop. Given the focus by Tab, arrows drag it the
+// same way, kept wholly inside the window.
 
 #include "arithmetic/clever_sum_logic.h"
 #include "platform/image_control.h"

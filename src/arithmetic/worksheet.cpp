@@ -156,7 +156,7 @@ void TForm13::BitBtn3Click() {
     // on, and the keys start right under it.
     if (StringGrid1->currentIndex().isValid())
         StringGrid1->selectionModel()->setCurrentIndex(
-            StringGrid1->model()->index(StringGrid1->FixedRows(), 0), QItemSelectionModel::NoUpdate);
+            StringGrid1->model()->index(StringGrid1->FixedRows(), 0), QItemSelectionModel::ClearAndSelect);
     StringGrid1->horizontalScrollBar()->setValue(0);
     StringGrid1->verticalScrollBar()->setValue(0);
 }

@@ -11,6 +11,8 @@
 #include "shared/evaluation.h"
 #include "shared/records.h"
 
+#include <QFontMetricsF>
+
 namespace {
 // The labels size themselves to their text, so a longer number is never cut off.
 void setLabel(QLabel* label, const QString& text) {
@@ -46,6 +48,13 @@ TForm11::TForm11() : TForm(QStringLiteral("Form11"), QStringLiteral("Kürzen"), 
     Edit4 = edit("Edit4", 196, 128, 26, 25, "Erweiterungsfaktor");
     Label5 = label("Label5", "(      )", 180, 177, large, "Klammern um den Kürzungsfaktor");
     Edit3 = edit("Edit3", 193, 177, 33, 25, "Kürzungsfaktor");
+    // At 193 the field would cover half the closing bracket: it is centred in the gap
+    // between the brackets instead, so both stay whole.
+    const QFontMetricsF brackets(Label5->font());
+    const qreal open = brackets.horizontalAdvance(QLatin1Char('('));
+    const qreal gap =
+        brackets.horizontalAdvance(Label5->text()) - open - brackets.horizontalAdvance(QLatin1Char(')'));
+    Edit3->move(Label5->x() + qRound(open + (gap - Edit3->width()) / 2), Edit3->y());
     Edit1 = edit("Edit1", 247, 128, 51, 26, "Zähler der Antwort");
     Edit2 = edit("Edit2", 247, 177, 51, 26, "Nenner der Antwort");
     ergebnis = label("ergebnis", "", 43, 317, large, "Ergebnis");

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 const QString setSquareOn = QStringLiteral("&Geodreieck an");
@@ -107,5 +108,13 @@ void TForm10::FormClose() {
 }
 
 void TForm10::turnSetSquareBy(int degrees) {
-    FloatSpinEdit1->setValue(FloatSpinEdit1->value() + degrees);
+    if (!Geo) return;
+    // From the angle shown: a set square switched on again starts unturned, whatever
+    // the field still holds.
+    const double to = std::clamp(Geo->dw + degrees, FloatSpinEdit1->minimum(), FloatSpinEdit1->maximum());
+    if (to == Geo->dw) return;
+    if (to == FloatSpinEdit1->value())
+        FloatSpinEdit1Change();
+    else
+        FloatSpinEdit1->setValue(to);
 }

@@ -320,6 +320,10 @@ void TStringGrid::focusOutEvent(QFocusEvent* event) {
 
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableWidget::currentChanged(current, previous);
+    // Where typing goes is what is marked: a cell made current without a selection (by a
+    // new task, a change of size, the focus coming in) takes the mark with it.
+    if (m_editable && current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
     // Orca reads the new cell when the column changes, but nothing when only the row does.
     if (hasFocus() && current.isValid() && previous.isValid() && current.row() != previous.row() &&
         current.column() == previous.column())
@@ -390,6 +394,17 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    // As in a spreadsheet, Delete and Backspace empty the current cell without opening it.
+    const bool erase = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    if (erase && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && state() != EditingState &&
+        (currentIndex().flags() & Qt::ItemIsEditable)) {
+        SetCells(currentColumn(), currentRow(), QString());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool wasEditing = state() == EditingState;
     const bool editing = QTableWidget::edit(index, trigger, event);
@@ -420,7 +435,7 @@ void TStringGrid::SetFixedRows(int rows) {
     syncFixedView();
     if (currentIndex().isValid() && !belowFixedRows(currentRow()))
         selectionModel()->setCurrentIndex(model()->index(m_fixedRows, currentColumn()),
-                                          QItemSelectionModel::NoUpdate);
+                                          QItemSelectionModel::ClearAndSelect);
 }
 
 void TStringGrid::SetFixedCols(int cols) {

@@ -9,7 +9,8 @@
 // text; the arrow keys move between cells. In an editable grid, as in a spreadsheet,
 // typing opens the current cell with what is typed, and there the arrow keys keep the
 // text and move on; F2 or a double click opens it for changing its text, where Left and
-// Right move within it. The current cell stays below the fixed rows. Each cell tells a screen reader where it
+// Right move within it; Delete and Backspace empty the current cell. The current cell
+// stays below the fixed rows and is the marked one. Each cell tells a screen reader where it
 // lies: by its headings when the grid has a fixed row and column ("Addieren, Gesamt:
 // 3"), else by number ("Zeile 5, Spalte 2: 7"); so does the cell's editor while the
 // pupil types.
@@ -54,6 +55,7 @@ class TStringGrid : public QTableWidget {
   protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void updateGeometries() override;

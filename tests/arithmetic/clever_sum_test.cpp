@@ -204,6 +204,24 @@ class CleverSumTest : public QObject {
         });
     }
 
+    // Laying a tile between two digits loses neither: the focus stays in the field the
+    // pupil types in, after a drag as after a click.
+    void typingGoesOnAfterATileIsLaid() {
+        Program program;
+        withModal("MenuItem6", [](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::mouseClick(Form6->Edit6, Qt::LeftButton);
+            QTest::keyClicks(QApplication::focusWidget(), "1");
+            drag(Form6->ZAHLA[0], QPoint(82, 124));
+            QCOMPARE(Form6->ZAHLA[0]->pos(), QPoint(82, 124));
+            QTest::keyClicks(QApplication::focusWidget(), "2");
+            QTest::mouseClick(Form6->ZAHLA[1], Qt::LeftButton, {}, QPoint(27, 25));
+            QTest::keyClicks(QApplication::focusWidget(), "3");
+            QCOMPARE(Form6->Edit6->text(), QStringLiteral("123"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form6->Edit6));
+        });
+    }
+
     // Arrows on a focused tile are a drag by 10 px, with Shift by 1 px.
     void movingTilesByKeyboard_data() {
         QTest::addColumn<int>("key");
@@ -243,13 +261,16 @@ class CleverSumTest : public QObject {
         withModal("MenuItem6", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             TZahl* tile = Form6->ZAHLA[4];
-            // A click gives the focus, and no frame to a pupil with the mouse; the tile does
-            // not move. The first key shows the frame.
+            // A click leaves the focus where it was and shows no frame; the tile does not
+            // move. Tab gives it the focus, and the first key moves it with its frame.
             QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(27, 25));
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
+            QVERIFY(QApplication::focusWidget() != tile);
             QCOMPARE(tile->pos(), slot(4));
             QCOMPARE(onScreen(slot(4) + QPoint(1, 20)), QColor(Qt::white));
             QCOMPARE(onScreen(slot(4) + QPoint(2, 20)), QColor(Qt::white));
+            Form6->ZAHLA[3]->setFocus();
+            QTest::keyClick(Form6->ZAHLA[3], Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
             QTest::keyClick(tile, Qt::Key_Up);
             const QPoint up = slot(4) - QPoint(0, 10);
             QCOMPARE(onScreen(up + QPoint(1, 20)), focusColour(tile));

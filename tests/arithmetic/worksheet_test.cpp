@@ -5,6 +5,8 @@
 // with the keyboard, checks and looks at the solution, in both modes.
 
 #include "arithmetic/worksheet.h"
+#include "platform/controls.h"
+#include "support/palettes.h"
 #include "support/program.h"
 #include "support/pupil_input.h"
 
@@ -89,6 +91,25 @@ std::pair<QImage, QImage> shownAndFullyDrawn(TStringGrid* grid) {
     const QImage reference = grid->grab().toImage();
     grid->setItemDelegate(own);
     return {shown, reference};
+}
+
+// The colour in the middle of a cell, as the grid shows it.
+QColor shownCell(TStringGrid* grid, int col, int row) {
+    const QPoint centre = grid->visualRect(grid->model()->index(row, col)).center();
+    return grid->grab().toImage().pixelColor(grid->viewport()->mapTo(grid, centre));
+}
+
+// Whether the cell is marked as the one typing goes to, and it is the only one marked.
+void expectOnlyMarked(TStringGrid* grid, int col, int row) {
+    QCOMPARE(grid->currentColumn(), col);
+    QCOMPARE(grid->currentRow(), row);
+    const QModelIndexList marked = grid->selectionModel()->selectedIndexes();
+    QCOMPARE(marked.size(), 1);
+    QCOMPARE(marked.first(), grid->currentIndex());
+    // The style may lay a faint focus tint over the selection colour.
+    const QColor shown = shownCell(grid, col, row);
+    QVERIFY2(contrastRatio(shown, grid->palette().color(QPalette::Highlight)) < 1.1,
+             qPrintable(shown.name()));
 }
 
 // Row 1 as a pupil writes it who shifts and divides right.
@@ -461,6 +482,129 @@ class WorksheetTest : public QObject {
             QCOMPARE(grid->Cells(5, 5), QStringLiteral("43"));
             QCOMPARE(grid->currentColumn(), 5);
         });
+    }
+
+    // The square marked is the one the next digit goes to: after "Neu", after a change of
+    // mode with "Neu", and after a change of size that drops the marked square.
+    void markedSquareIsWhereTypingGoes() {
+        Program program;
+        ScriptedRandom script(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QVERIFY(makeActive(w));
+            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(script.remaining(), 0);
+            const QModelIndex square = grid->model()->index(7, 7);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(square).center());
+            expectOnlyMarked(grid, 7, 7);
+            script.add(task7211);
+            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(script.remaining(), 0);
+            expectOnlyMarked(grid, 0, 3);
+            QCOMPARE(shownCell(grid, 7, 7), grid->palette().color(QPalette::Base));
+            QTest::keyClicks(grid, "5");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(grid->Cells(0, 3), QStringLiteral("5"));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(square).center());
+        });
+        script.add(task0625);
+        withModal("MenuItem3", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QVERIFY(makeActive(w));
+            expectOnlyMarked(grid, 7, 7);
+            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(script.remaining(), 0);
+            expectOnlyMarked(grid, 0, 1);
+            QCOMPARE(shownCell(grid, 7, 7), grid->palette().color(QPalette::Base));
+            const QModelIndex far = grid->model()->index(12, 18);
+            grid->scrollTo(far);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(far).center());
+            expectOnlyMarked(grid, 18, 12);
+        });
+        // The square lies outside the smaller sheet: the mark goes where the current square went.
+        withModal("MenuItem16", [&](QWidget* w) {
+            TStringGrid* grid = sheet(w)->StringGrid1;
+            QVERIFY(makeActive(w));
+            QVERIFY(grid->currentIndex().isValid());
+            expectOnlyMarked(grid, grid->currentColumn(), grid->currentRow());
+        });
+    }
+
+    // Delete and Backspace empty the current square without opening it; the check then
+    // reads it as empty, with no message box.
+    void deleteAndBackspaceEmptyTheSquare_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    }
+    void deleteAndBackspaceEmptyTheSquare() {
+        QFETCH(int, key);
+        Program program;
+        ErrorCapture errors;
+        ScriptedRandom script(task7211);
+        withModal("MenuItem16", [&](QWidget* w) {
+            TForm13* f = sheet(w);
+            TStringGrid* grid = f->StringGrid1;
+            QVERIFY(makeActive(w));
+            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
+            QTRY_COMPARE(script.remaining(), 0);
+            typeRow(grid, 4, 1, {"9", "7", "2", "1", "1"});
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+            QCOMPARE(grid->currentColumn(), 5);
+            QTest::keyClick(grid, Qt::Key(key));
+            QVERIFY(!cellEditor(grid));
+            QCOMPARE(grid->Cells(5, 4), QString());
+            QCOMPARE(grid->currentColumn(), 5);
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(grid, Qt::Key_Left);
+            QTest::keyClick(grid, Qt::Key(key));
+            QCOMPARE(rowCells(grid, 4, 0, 6), QStringList({"", "", "7", "2", "1", "", ""}));
+            QTest::keyClick(grid, Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(f->Label2->text(), QStringLiteral("Fehler 1. Ziffer von hinten."));
+            QCOMPARE(errors.messages, QStringList());
+            // The square takes a new digit as before.
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(grid, Qt::Key_Right);
+            QTest::keyClicks(grid, "1");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QTest::keyClick(grid, Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(f->Label2->text(), QStringLiteral("Das Ergebnis ist richtig"));
+        });
+    }
+
+    // The square the keys are on stands out from the other squares by at least 3:1, also
+    // where the keys first come to the sheet, under every theme.
+    void currentSquareStandsOut_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::palette();
+        QTest::newRow("dark") << darkPalette();
+        QTest::newRow("high contrast") << contrastPalette();
+    }
+    void currentSquareStandsOut() {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        {
+            Program program;
+            withModal("MenuItem16", [&](QWidget* w) {
+                TStringGrid* grid = sheet(w)->StringGrid1;
+                QVERIFY(makeActive(w));
+                QTest::keyClick(grid, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+                QVERIFY(grid->currentIndex().isValid());
+                const QColor cells = grid->palette().color(QPalette::Base);
+                const QColor current = shownCell(grid, grid->currentColumn(), grid->currentRow());
+                QVERIFY2(contrastRatio(current, cells) >= 3.0,
+                         qPrintable(QStringLiteral("%1 on %2").arg(current.name(), cells.name())));
+                QCOMPARE(shownCell(grid, grid->currentColumn() + 1, grid->currentRow()), cells);
+            });
+        }
+        QApplication::setPalette(before);
     }
 
     // "Neu" shows the new task whole, from the sheet's first row and column, wherever the

@@ -9,6 +9,8 @@
 #include "shared/difficulty.h"
 #include "support/program.h"
 
+#include <algorithm>
+
 namespace {
 QLabel* label(QWidget* w, const char* name) {
     return control<QLabel>(w, name);
@@ -61,6 +63,35 @@ class ReduceExpandTest : public QObject {
         });
         QCOMPARE(counters(KuerzenRow), QStringList({"1", "0", "0"}));
         QCOMPARE(counters(ErweiternRow), QStringList({"0", "0", "0"}));
+    }
+
+    // The factor's field lies in the gap between its brackets: every pixel of both
+    // brackets shows on screen, one on either side of the field.
+    void factorFieldLiesBetweenItsBrackets() {
+        Program program;
+        ScriptedRandom script{7, 2, 3};
+        withModal("Kuerzen", [](QWidget* w) {
+            QLabel* brackets = label(w, "Label5");
+            const QRect field = edit(w, "Edit3")->geometry();
+            const QImage alone = brackets->grab().toImage();
+            const QImage shown = w->grab().toImage();
+            const QColor paper = alone.pixelColor(0, 0);
+            int left = alone.width(), right = -1;
+            for (int y = 0; y < alone.height(); ++y)
+                for (int x = 0; x < alone.width(); ++x) {
+                    if (alone.pixelColor(x, y) == paper) continue;
+                    const QPoint at = brackets->mapTo(w, QPoint(x, y));
+                    QVERIFY2(
+                        !field.contains(at),
+                        qPrintable(
+                            QStringLiteral("bracket under the field at %1, %2").arg(at.x()).arg(at.y())));
+                    QCOMPARE(shown.pixelColor(at), alone.pixelColor(x, y));
+                    left = std::min(left, at.x());
+                    right = std::max(right, at.x());
+                }
+            QVERIFY(left < field.left());
+            QVERIFY(right > field.right());
+        });
     }
 
     void expandOpensPreparedAndCounted() {

@@ -339,6 +339,43 @@ class SetSquareTest : public QObject {
         });
     }
 
+    // A set square switched on again lies unturned while the field keeps its angle: "+"
+    // and "-" turn from the angle shown, and the field follows.
+    void turningByKeyboardFromTheAngleShown_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("58, plus") << QStringLiteral("58") << int(Qt::Key_Plus) << 1;
+        QTest::newRow("58, minus") << QStringLiteral("58") << int(Qt::Key_Minus) << -1;
+        QTest::newRow("field already at the new angle") << QStringLiteral("1") << int(Qt::Key_Plus) << 1;
+    }
+    void turningByKeyboardFromTheAngleShown() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, angle);
+        Program program;
+        axisReflection([&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QDoubleSpinBox* field = Form10->FloatSpinEdit1;
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, typed);
+            QCOMPARE(Form10->Geo->dw, typed.toDouble());
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            QTest::mouseClick(Form10->Button6, Qt::LeftButton);
+            QCOMPARE(Form10->Geo->dw, 0.0);
+            QCOMPARE(field->cleanText(), typed);
+            Form10->Image1->setFocus();
+            QTest::keyClick(Form10->Image1, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form10->Shape1));
+            QTest::keyClick(Form10->Shape1, Qt::Key(key));
+            QCOMPARE(Form10->Geo->dw, double(angle));
+            QCOMPARE(Form10->Geo->canvas().image(), reference(angle));
+            QCOMPARE(field->cleanText(), QString::number(angle));
+        });
+    }
+
     // Every pixel where the turn's formula puts it, rounded half to even; only a whole
     // turn either way is taken off, and looks unturned.
     void pictureFollowsTheFormula_data() {
