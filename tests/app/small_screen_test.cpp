@@ -179,7 +179,7 @@ class SmallScreenTest : public QObject {
             QVERIFY(!inView(w, Form10->Button1));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
             QWidget* reached = QApplication::focusWidget();
-            QVERIFY(reached != Form10->Image1);
+            QVERIFY(reached && reached != Form10->Image1);
             QVERIFY2(inView(w, reached), qPrintable(reached->objectName()));
         });
     }
