@@ -395,10 +395,11 @@ class KeyboardTest : public QObject {
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QString opened;
-        whenModalOpens([&](QWidget* w) { opened = w->objectName(); });
-        for (QKeyCombination key : keys) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
             QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : Form1;
-            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            // The window opens on the last key.
+            if (i == keys.size() - 1) whenModalOpens([&](QWidget* w) { opened = w->objectName(); });
+            QTest::keyClick(target, keys[i].key(), keys[i].keyboardModifiers());
         }
         QCOMPARE(opened, window);
         closeMenus();

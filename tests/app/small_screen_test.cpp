@@ -21,6 +21,7 @@ QScrollArea* scrollOf(QWidget* w) {
 // Whether the control lies wholly in the part of the page the window shows.
 bool inView(QWidget* w, const QWidget* c) {
     const QScrollArea* scroll = scrollOf(w);
+    if (!scroll || !scroll->viewport()->isAncestorOf(c)) return false;
     const QRect shown(c->mapTo(scroll->viewport(), QPoint(0, 0)), c->size());
     return scroll->viewport()->rect().contains(shown);
 }
