@@ -6,6 +6,7 @@
 #include "platform/accessibility.h"
 #include "platform/string_grid.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QKeyEvent>
@@ -55,6 +56,15 @@ void setColourPair(QWidget* widget, QPalette::ColorRole background, const QColor
     widget->setPalette(palette);
 }
 
+void setLightSurface(QWidget* surface, const QColor& colour) {
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    // Every colour fixed, so none follows the theme's palette.
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    surface->setPalette(palette);
+}
+
 double contrastRatio(const QColor& a, const QColor& b) {
     auto luminance = [](const QColor& c) {
         auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -62,6 +72,15 @@ double contrastRatio(const QColor& a, const QColor& b) {
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor standingOut(QColor line, const QColor& around, const QColor& text) {
+    line.setAlpha(255);
+    for (double mix = 0.1; contrastRatio(line, around) < 3.0 && mix <= 1.0; mix += 0.1)
+        line = QColor::fromRgbF(float(line.redF() + (text.redF() - line.redF()) * mix),
+                                float(line.greenF() + (text.greenF() - line.greenF()) * mix),
+                                float(line.blueF() + (text.blueF() - line.blueF()) * mix));
+    return line;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {

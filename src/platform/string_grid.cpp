@@ -65,13 +65,9 @@ void paintGridLines(QTableView* view, const QRegion& region) {
     QStyleOption option;
     option.initFrom(view);
     const QColor cells = view->palette().color(QPalette::Base), text = view->palette().color(QPalette::Text);
-    QColor colour =
-        QColor::fromRgba(QRgb(view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view)));
-    colour.setAlpha(255);
-    for (double mix = 0.1; contrastRatio(colour, cells) < 3.0 && mix <= 1.0; mix += 0.1)
-        colour = QColor::fromRgbF(float(colour.redF() + (text.redF() - colour.redF()) * mix),
-                                  float(colour.greenF() + (text.greenF() - colour.greenF()) * mix),
-                                  float(colour.blueF() + (text.blueF() - colour.blueF()) * mix));
+    const QColor colour = standingOut(
+        QColor::fromRgba(QRgb(view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view))),
+        cells, text);
     const QHeaderView* rows = view->verticalHeader();
     const QHeaderView* cols = view->horizontalHeader();
     int right = 0, bottom = 0;
