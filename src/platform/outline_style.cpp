@@ -54,8 +54,8 @@ class OutlineStyle : public QProxyStyle {
     static void outlined(QPalette& palette, int factor) {
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             const QColor window = palette.color(group, QPalette::Window);
-            const QColor outline = standingOut(window.darker(factor), window,
-                                               palette.color(group, QPalette::WindowText));
+            const QColor outline =
+                standingOut(window.darker(factor), window, palette.color(group, QPalette::WindowText));
             // Rounded up, so that darkening it again gives the outline exactly.
             const int value = std::min(255, int(std::ceil(outline.value() * factor / 100.0)));
             palette.setColor(group, QPalette::Window,
