@@ -116,6 +116,54 @@ class FractionalScaleTest : public QObject {
         });
     }
 
+    // The lines of the evaluation table end where they meet the last line across them,
+    // neither short of it nor past it, where the table lies in its window.
+    void theTablesLinesCloseAtTheirCorners() {
+        Program program;
+        withModal("Gesamtauswertung", [&](QWidget* w) {
+            auto* table = control<TStringGrid>(w, "ausw");
+            const QImage window = w->grab().toImage();
+            const qreal ratio = window.devicePixelRatio();
+            const QPoint at = table->viewport()->mapTo(w, QPoint(0, 0));
+            const QImage sheet =
+                window.copy(QRectF(at.x() * ratio, at.y() * ratio, table->viewport()->width() * ratio,
+                                   table->viewport()->height() * ratio)
+                                .toAlignedRect());
+            const QRgb paper = table->palette().color(QPalette::Base).rgb() & RGB_MASK;
+            // The lines' colour, where a line crosses a column in the middle of the table.
+            QRgb lineColour = paper;
+            for (int y = sheet.height() / 3; lineColour == paper && y < sheet.height(); ++y)
+                lineColour = sheet.pixel(sheet.width() * 3 / 4, y) & RGB_MASK;
+            auto line = [&](int x, int y) { return (sheet.pixel(x, y) & RGB_MASK) == lineColour; };
+            // The last vertical line's right edge and the last horizontal line's bottom edge.
+            int right = sheet.width() - 1, bottom = sheet.height() - 1;
+            while (right > 0 && !line(right, sheet.height() * 3 / 4))
+                --right;
+            while (bottom > 0 && !line(sheet.width() * 3 / 4, bottom))
+                --bottom;
+            QVERIFY(right > 0 && bottom > 0);
+            int across = 0, down = 0;
+            for (int y = sheet.height() / 3; y < bottom; ++y)
+                if (line(right - 4, y) && !line(right - 4, y - 1)) {
+                    ++across;
+                    QVERIFY2(line(right, y),
+                             qPrintable(QStringLiteral("row %1 short of the last line").arg(y)));
+                    QVERIFY2(right + 1 >= sheet.width() || !line(right + 1, y),
+                             qPrintable(QStringLiteral("row %1 past the last line").arg(y)));
+                }
+            for (int x = sheet.width() / 3; x < right; ++x)
+                if (line(x, bottom - 4) && !line(x - 1, bottom - 4)) {
+                    ++down;
+                    QVERIFY2(line(x, bottom),
+                             qPrintable(QStringLiteral("column %1 short of the last line").arg(x)));
+                    QVERIFY2(bottom + 1 >= sheet.height() || !line(x, bottom + 1),
+                             qPrintable(QStringLiteral("column %1 past the last line").arg(x)));
+                }
+            QVERIFY(across >= 2);
+            QVERIFY(down >= 2);
+        });
+    }
+
     void aDrawnLineIsEquallyWideAlongItsLength() {
         Program program;
         withModal("MenuItem9", [&](QWidget*) {
