@@ -6,7 +6,6 @@
 #include "platform/accessibility.h"
 #include "platform/string_grid.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QKeyEvent>
@@ -56,8 +55,31 @@ void setColourPair(QWidget* widget, QPalette::ColorRole background, const QColor
     widget->setPalette(palette);
 }
 
+namespace {
+// Fusion's light palette. Its standard palette follows a dark desktop theme, so it is
+// written out here.
+QPalette lightPalette() {
+    const QColor face(239, 239, 239), grey(190, 190, 190);
+    QPalette p(Qt::black, face, Qt::white, QColor(159, 159, 159), QColor(184, 184, 184), Qt::black, Qt::white,
+               Qt::white, face);
+    p.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        p.setColor(QPalette::Disabled, role, grey);
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return p;
+}
+} // namespace
+
 void setLightSurface(QWidget* surface, const QColor& colour) {
-    QPalette palette = QApplication::style()->standardPalette();
+    QPalette palette = lightPalette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::WindowText, Qt::black);
     // Every colour fixed, so none follows the theme's palette.

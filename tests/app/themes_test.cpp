@@ -288,9 +288,15 @@ class ThemesTest : public QObject {
             return shown;
         };
         const QMap<QString, QImage> light = pictures();
+        // A desktop theme gives buttons, fields and radio buttons palettes of their own, too.
+        const char* const classes[] = {"QAbstractButton", "QAbstractSpinBox", "QLineEdit"};
         const QPalette before = QApplication::palette();
         QApplication::setPalette(palette);
+        for (const char* c : classes)
+            QApplication::setPalette(palette, c);
         const QMap<QString, QImage> themed = pictures();
+        for (const char* c : classes)
+            QApplication::setPalette(before, c);
         QApplication::setPalette(before);
         QVERIFY(light.size() >= 3);
         QCOMPARE(themed.keys(), light.keys());
