@@ -16,6 +16,7 @@
 #include "geometry/board.h"
 #include "platform/accessibility.h"
 #include "platform/keys.h"
+#include "platform/outline_style.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
@@ -37,6 +38,7 @@ void CreateForms() {
     QApplication::setWindowIcon(appIcon());
     installAccessibility();
     installKeyRules();
+    installOutlineStyle();
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

@@ -18,7 +18,7 @@ const QString Hint = QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma ei
 }
 
 TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberechnungen"), 745, 699) {
-    setColourPair(this, QPalette::Window, QColor(230, 221, 213), QPalette::WindowText, Qt::black);
+    setLightSurface(this, QColor(230, 221, 213));
     setAutoFillBackground(true);
 
     const QFont text = designFont(Fonts::Sans17);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 TZahl::TZahl(QWidget* parent, CleverNumbers& pool) : TImage(parent, QString(), 0, 0, 55, 50), m_pool(pool) {
     setAccessibleDescription(QStringLiteral("Mit der Maus oder den Pfeiltasten in eine Lücke der Vorlage "
@@ -86,7 +87,21 @@ void TZahl::keyPressEvent(QKeyEvent* event) {
 
 void TZahl::paintEvent(QPaintEvent* event) {
     TImage::paintEvent(event);
-    if (!hasFocus() || !keyboardInUse(this)) return;
     QPainter p(this);
+    // At a fractional scale the tile covers one device pixel more or less depending on
+    // where it lies, so the picture's right and bottom line can be cut off or leave a
+    // white strip: the outline is drawn again along the device pixels it covers, over a
+    // white band that takes the picture's own lines away.
+    p.save();
+    // As wide as the canvas draws a line at the ratio of what is painted on.
+    const int line = std::max(1, int(std::lround(p.deviceTransform().m11()))), band = 2 * line + 1;
+    const QRect covered = toDevicePixels(p, rect());
+    const QRegion ring = QRegion(covered) - covered.adjusted(band, band, -band, -band);
+    for (const QRect& r : ring)
+        p.fillRect(r, toQColor(clWhite));
+    for (const QRect& r : QRegion(covered) - covered.adjusted(line, line, -line, -line))
+        p.fillRect(r, toQColor(clBlack));
+    p.restore();
+    if (!hasFocus() || !keyboardInUse(this)) return;
     drawFocusFrame(p, this, false);
 }

@@ -20,7 +20,7 @@ const QString dragHint =
 
 TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 842, 687) {
     // A white board with black writing in every theme, like the paper it stands for.
-    setColourPair(this, QPalette::Window, Qt::white, QPalette::WindowText, Qt::black);
+    setLightSurface(this, Qt::white);
     setAutoFillBackground(true);
 
     Image1 = new TImage(client(), QStringLiteral("Image1"), 4, 8, 832, 555);
@@ -88,7 +88,7 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     Panel1->setAccessibleName(QStringLiteral("Winkelarten"));
     Panel1->setAccessibleDescription(QStringLiteral("Die Art des gezeichneten Winkels anklicken"));
     // A light face on the white board, whatever the theme's buttons look like.
-    setColourPair(Panel1, QPalette::Window, QColor(239, 239, 239), QPalette::WindowText, Qt::black);
+    setLightSurface(Panel1, QColor(239, 239, 239));
     const char* kinds[] = {"rechter Winkel", "gestreckter Winkel", "spitzer Winkel", "stumpfer Winkel",
                            "überstumpfer Winkel"};
     QRadioButton** angleButtons[] = {&RadioButton4, &RadioButton5, &RadioButton6, &RadioButton7,

@@ -56,6 +56,38 @@ void setColourPair(QWidget* widget, QPalette::ColorRole background, const QColor
     widget->setPalette(palette);
 }
 
+namespace {
+// Fusion's light palette. Its standard palette follows a dark desktop theme, so it is
+// written out here.
+QPalette lightPalette() {
+    const QColor face(239, 239, 239), grey(190, 190, 190);
+    QPalette p(Qt::black, face, Qt::white, QColor(159, 159, 159), QColor(184, 184, 184), Qt::black, Qt::white,
+               Qt::white, face);
+    p.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        p.setColor(QPalette::Disabled, role, grey);
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return p;
+}
+} // namespace
+
+void setLightSurface(QWidget* surface, const QColor& colour) {
+    QPalette palette = lightPalette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    // Every colour fixed, so none follows the theme's palette.
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    surface->setPalette(palette);
+}
+
 double contrastRatio(const QColor& a, const QColor& b) {
     auto luminance = [](const QColor& c) {
         auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -63,6 +95,15 @@ double contrastRatio(const QColor& a, const QColor& b) {
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor standingOut(QColor line, const QColor& around, const QColor& text) {
+    line.setAlpha(255);
+    for (double mix = 0.1; contrastRatio(line, around) < 3.0 && mix <= 1.0; mix += 0.1)
+        line = QColor::fromRgbF(float(line.redF() + (text.redF() - line.redF()) * mix),
+                                float(line.greenF() + (text.greenF() - line.greenF()) * mix),
+                                float(line.blueF() + (text.blueF() - line.blueF()) * mix));
+    return line;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {

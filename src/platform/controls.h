@@ -21,9 +21,16 @@ class QDialog;
 // no theme can put its own text colour on it. Every other colour follows the theme.
 void setColourPair(QWidget* widget, QPalette::ColorRole background, const QColor& backgroundColour,
                    QPalette::ColorRole text, const QColor& textColour);
+// A surface of a fixed light colour with black writing, like paper. The controls on it
+// draw with a light palette of their own: a dark theme's fields and radio buttons would
+// otherwise lie on it as dark holes, with their marks reversed.
+void setLightSurface(QWidget* surface, const QColor& colour);
 // The contrast of two colours as accessibility guidelines measure it: 1 for equal
 // colours up to 21 for black on white.
 double contrastRatio(const QColor& a, const QColor& b);
+// A line of the theme's colour that is too faint on what lies around it, moved towards
+// the text colour until it stands out at 3:1 (a line or outline needs that much to be seen).
+QColor standingOut(QColor line, const QColor& around, const QColor& text);
 
 // Static text or label at (x, y); a width/height of 0 sizes it to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 0,

@@ -34,6 +34,14 @@ QPoint logicalPixel(const QWidget* widget, QPointF position) {
     return QPoint(logical(position.x()), logical(position.y()));
 }
 
+QRect toDevicePixels(QPainter& painter, const QRect& logical) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF a = toDevice.map(QPointF(logical.topLeft()));
+    const QPointF b = toDevice.map(QPointF(logical.x() + logical.width(), logical.y() + logical.height()));
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    return QRect(QPoint(qRound(a.x()), qRound(a.y())), QPoint(qRound(b.x()) - 1, qRound(b.y()) - 1));
+}
+
 TImage::TImage(QWidget* parent, const QString& name, int x, int y, int w, int h)
     : QWidget(parent), m_canvas(w, h, deviceRatio(parent)) {
     setObjectName(name);

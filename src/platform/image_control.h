@@ -19,6 +19,12 @@
 // draws it at the control's ratio.
 QPoint logicalPixel(const QWidget* widget, QPointF position);
 
+// The device pixels that a logical rectangle of the painter's widget covers on screen, as
+// Qt rounds a control's place at a fractional scale; from then on the painter draws in
+// device pixels. A border drawn along them is as wide on every side wherever the control
+// lies.
+QRect toDevicePixels(class QPainter& painter, const QRect& logical);
+
 class TImage : public QWidget {
     Q_OBJECT
   public:

@@ -60,18 +60,15 @@ class MirroredCells : public QAbstractItemDelegate {
 
 // The grid's lines in the theme's colour, made stronger where it is too faint on the cells'
 // own colour to be seen. Each line is a whole number of device pixels wide, so at a
-// fractional scale all lines are equally wide, which Qt's own scaled one-pixel pen is not.
+// fractional scale all lines are equally wide, which Qt's own scaled one-pixel pen is not;
+// each ends where the last line across it ends, so none runs past a corner.
 void paintGridLines(QTableView* view, const QRegion& region) {
     QStyleOption option;
     option.initFrom(view);
     const QColor cells = view->palette().color(QPalette::Base), text = view->palette().color(QPalette::Text);
-    QColor colour =
-        QColor::fromRgba(QRgb(view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view)));
-    colour.setAlpha(255);
-    for (double mix = 0.1; contrastRatio(colour, cells) < 3.0 && mix <= 1.0; mix += 0.1)
-        colour = QColor::fromRgbF(float(colour.redF() + (text.redF() - colour.redF()) * mix),
-                                  float(colour.greenF() + (text.greenF() - colour.greenF()) * mix),
-                                  float(colour.blueF() + (text.blueF() - colour.blueF()) * mix));
+    const QColor colour = standingOut(
+        QColor::fromRgba(QRgb(view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view))),
+        cells, text);
     const QHeaderView* rows = view->verticalHeader();
     const QHeaderView* cols = view->horizontalHeader();
     int right = 0, bottom = 0;
@@ -87,12 +84,14 @@ void paintGridLines(QTableView* view, const QRegion& region) {
     p.setClipRegion(region);
     for (int c = 0; c < cols->count(); ++c)
         if (!view->isColumnHidden(c))
-            p.fillRect(QRectF(view->columnViewportPosition(c) + view->columnWidth(c) - 1, 0, width, bottom),
+            p.fillRect(QRectF(view->columnViewportPosition(c) + view->columnWidth(c) - 1, 0, width,
+                              bottom - 1 + width),
                        colour);
     for (int r = 0; r < rows->count(); ++r)
         if (!view->isRowHidden(r))
-            p.fillRect(QRectF(0, view->rowViewportPosition(r) + view->rowHeight(r) - 1, right, width),
-                       colour);
+            p.fillRect(
+                QRectF(0, view->rowViewportPosition(r) + view->rowHeight(r) - 1, right - 1 + width, width),
+                colour);
 }
 
 // Qt has no fixed rows: a second view of the same cells lies over the top of the grid

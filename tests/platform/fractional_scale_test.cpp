@@ -4,8 +4,11 @@
 // At a fractional scale (1.5 here, as many laptops have) the boards are drawn at the
 // screen's real ratio: every one-pixel line and every tick of the set square is the same
 // whole number of device pixels wide, the worksheet's lines too, and a mouse position
-// lands on the logical pixel drawn under it.
+// lands on the logical pixel drawn under it. The borders of a control are equally wide
+// and close at its corners wherever it lies, which the runs at 1.25 and 1.75 check too.
 
+#include "arithmetic/clever_sum.h"
+#include "arithmetic/tile.h"
 #include "arithmetic/worksheet.h"
 #include "geometry/board.h"
 #include "geometry/set_square.h"
@@ -41,6 +44,47 @@ int greenAcross(const QImage& picture, int fixed, bool column) {
             ++count;
     return count;
 }
+// How a control's outer border shows in a picture of its window at the screen's ratio:
+// empty when every side is `width` device pixels of `colour`, the border closes at its
+// corners and what lies around it comes right up to it.
+QString borderFault(const QImage& picture, const QWidget* control, QRgb colour, int width, QRgb around) {
+    const qreal ratio = picture.devicePixelRatio();
+    const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
+    const QRect near =
+        QRectF(at.x() * ratio, at.y() * ratio, control->width() * ratio, control->height() * ratio)
+            .toAlignedRect()
+            .adjusted(-3, -3, 3, 3)
+            .intersected(picture.rect());
+    auto is = [&](int x, int y, QRgb c) { return (picture.pixel(x, y) & RGB_MASK) == (c & RGB_MASK); };
+    QRect box;
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x)
+            if (is(x, y, colour)) box |= QRect(x, y, 1, 1);
+    if (box.isEmpty()) return QStringLiteral("no border");
+    const QPoint mid = box.center();
+    auto run = [&](QPoint from, QPoint step) {
+        int n = 0;
+        for (QPoint p = from; box.contains(p) && is(p.x(), p.y(), colour); p += step)
+            ++n;
+        return n;
+    };
+    const int sides[] = {run({box.left(), mid.y()}, {1, 0}), run({box.right(), mid.y()}, {-1, 0}),
+                         run({mid.x(), box.top()}, {0, 1}), run({mid.x(), box.bottom()}, {0, -1})};
+    QString fault;
+    if (sides[0] != width || sides[1] != width || sides[2] != width || sides[3] != width)
+        fault +=
+            QStringLiteral(" sides %1 %2 %3 %4 px").arg(sides[0]).arg(sides[1]).arg(sides[2]).arg(sides[3]);
+    for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        if (!is(corner.x(), corner.y(), colour)) fault += QStringLiteral(" open corner");
+    const QPoint outside[] = {{box.left() - 1, mid.y()},
+                              {box.right() + 1, mid.y()},
+                              {mid.x(), box.top() - 1},
+                              {mid.x(), box.bottom() + 1}};
+    for (const QPoint p : outside)
+        if (picture.rect().contains(p) && !is(p.x(), p.y(), around))
+            fault += QStringLiteral(" strip of %1").arg(QColor(picture.pixel(p)).name());
+    return fault;
+}
 } // namespace
 
 class FractionalScaleTest : public QObject {
@@ -50,6 +94,76 @@ class FractionalScaleTest : public QObject {
 
     // The pupil's lines on the board: straight, slanted, steep, each as wide along its
     // whole length.
+    // Each tile in its starting place, and moved by a pixel at a time.
+    void everyBorderOfATileIsEquallyWide() {
+        Program program;
+        withModal("MenuItem6", [&](QWidget* w) {
+            const int width = Form6->ZAHLA[0]->canvas().LineWidth();
+            const QRgb around = w->palette().color(QPalette::Window).rgb();
+            for (int shift = 0; shift < 4; ++shift) {
+                for (TZahl* tile : Form6->ZAHLA)
+                    tile->move(tile->pos() + QPoint(shift ? 1 : 0, shift ? 1 : 0));
+                const QImage picture = w->grab().toImage();
+                for (TZahl* tile : Form6->ZAHLA)
+                    if (const QString fault = borderFault(picture, tile, qRgb(0, 0, 0), width, around);
+                        !fault.isEmpty())
+                        QFAIL(qPrintable(QStringLiteral("%1 at %2, %3:%4")
+                                             .arg(tile->objectName())
+                                             .arg(tile->x())
+                                             .arg(tile->y())
+                                             .arg(fault)));
+            }
+        });
+    }
+
+    // The lines of the evaluation table end where they meet the last line across them,
+    // neither short of it nor past it, where the table lies in its window.
+    void theTablesLinesCloseAtTheirCorners() {
+        Program program;
+        withModal("Gesamtauswertung", [&](QWidget* w) {
+            auto* table = control<TStringGrid>(w, "ausw");
+            const QImage window = w->grab().toImage();
+            const qreal ratio = window.devicePixelRatio();
+            const QPoint at = table->viewport()->mapTo(w, QPoint(0, 0));
+            const QImage sheet =
+                window.copy(QRectF(at.x() * ratio, at.y() * ratio, table->viewport()->width() * ratio,
+                                   table->viewport()->height() * ratio)
+                                .toAlignedRect());
+            const QRgb paper = table->palette().color(QPalette::Base).rgb() & RGB_MASK;
+            // The lines' colour, where a line crosses a column in the middle of the table.
+            QRgb lineColour = paper;
+            for (int y = sheet.height() / 3; lineColour == paper && y < sheet.height(); ++y)
+                lineColour = sheet.pixel(sheet.width() * 3 / 4, y) & RGB_MASK;
+            auto line = [&](int x, int y) { return (sheet.pixel(x, y) & RGB_MASK) == lineColour; };
+            // The last vertical line's right edge and the last horizontal line's bottom edge.
+            int right = sheet.width() - 1, bottom = sheet.height() - 1;
+            while (right > 0 && !line(right, sheet.height() * 3 / 4))
+                --right;
+            while (bottom > 0 && !line(sheet.width() * 3 / 4, bottom))
+                --bottom;
+            QVERIFY(right > 0 && bottom > 0);
+            int across = 0, down = 0;
+            for (int y = sheet.height() / 3; y < bottom; ++y)
+                if (line(right - 4, y) && !line(right - 4, y - 1)) {
+                    ++across;
+                    QVERIFY2(line(right, y),
+                             qPrintable(QStringLiteral("row %1 short of the last line").arg(y)));
+                    QVERIFY2(right + 1 >= sheet.width() || !line(right + 1, y),
+                             qPrintable(QStringLiteral("row %1 past the last line").arg(y)));
+                }
+            for (int x = sheet.width() / 3; x < right; ++x)
+                if (line(x, bottom - 4) && !line(x - 1, bottom - 4)) {
+                    ++down;
+                    QVERIFY2(line(x, bottom),
+                             qPrintable(QStringLiteral("column %1 short of the last line").arg(x)));
+                    QVERIFY2(bottom + 1 >= sheet.height() || !line(x, bottom + 1),
+                             qPrintable(QStringLiteral("column %1 past the last line").arg(x)));
+                }
+            QVERIFY(across >= 2);
+            QVERIFY(down >= 2);
+        });
+    }
+
     void aDrawnLineIsEquallyWideAlongItsLength() {
         Program program;
         withModal("MenuItem9", [&](QWidget*) {
