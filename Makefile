@@ -11,9 +11,13 @@ all: build
 setup:
 	@scripts/setup
 
-# The build directories and their options are the presets in CMakePresets.json.
+# The build directories and their options are the presets in CMakePresets.json. The
+# program is built with Debian's hardening flags, as the distribution builds its packages
+# (CMake reads no CPPFLAGS, so _FORTIFY_SOURCE goes with CXXFLAGS).
+HARDENING := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 $(BUILD)/CMakeCache.txt:
-	cmake --preset release -B $(BUILD) >/dev/null
+	CXXFLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" LDFLAGS="$$($(HARDENING) LDFLAGS)" \
+	  cmake --preset release -B $(BUILD) >/dev/null
 
 configure: setup $(BUILD)/CMakeCache.txt
 
@@ -61,8 +65,9 @@ package: build
 	@scripts/setup package
 	cd $(BUILD) && cpack
 
-# The package and the sources as a distribution checks them: lintian, AppStream,
-# the desktop entry and the licence of every file, all without error or warning.
+# The package and the sources as a distribution checks them: lintian, AppStream, the
+# desktop entry, the program's hardening, the fonts it depends on and the licence of
+# every file, all without error or warning.
 package-check: package
 	@scripts/setup package-check
 	scripts/package-check $(BUILD)
