@@ -11,9 +11,13 @@ all: build
 setup:
 	@scripts/setup
 
-# The build directories and their options are the presets in CMakePresets.json.
+# The build directories and their options are the presets in CMakePresets.json. The
+# program is built with Debian's hardening flags, as the distribution builds its packages
+# (CMake reads no CPPFLAGS, so _FORTIFY_SOURCE goes with CXXFLAGS).
+HARDENING := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 $(BUILD)/CMakeCache.txt:
-	cmake --preset release -B $(BUILD) >/dev/null
+	CXXFLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" LDFLAGS="$$($(HARDENING) LDFLAGS)" \
+	  cmake --preset release -B $(BUILD) >/dev/null
 
 configure: setup $(BUILD)/CMakeCache.txt
 
@@ -27,6 +31,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 format:
+	@scripts/setup format
 	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
 
 clean:
@@ -49,6 +54,7 @@ asan: setup
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 bench: setup
+	@scripts/setup bench
 	cmake --preset bench -B $(BENCH_BUILD) >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zw_bench
 	$(BENCH_BUILD)/bench/zw_bench $(BENCH_ARGS)
@@ -56,14 +62,18 @@ bench: setup
 # A Debian package of the program, its menu entry, icons, metainfo and manual page
 # (build/zahlwirbel_<version>_<arch>.deb).
 package: build
+	@scripts/setup package
 	cd $(BUILD) && cpack
 
-# The package and the sources as a distribution checks them: lintian, AppStream,
-# the desktop entry and the licence of every file, all without error or warning.
+# The package and the sources as a distribution checks them: lintian, AppStream, the
+# desktop entry, the program's hardening, the fonts it depends on and the licence of
+# every file, all without error or warning.
 package-check: package
+	@scripts/setup package-check
 	scripts/package-check $(BUILD)
 
 format-check:
+	@scripts/setup format
 	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
 
 # The input readers under libFuzzer (clang, ASan, UBSan): each target runs FUZZ_SECONDS
@@ -71,9 +81,10 @@ format-check:
 # directory, a failing input is left in $(FUZZ_BUILD)/artifacts and fails the run.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZ_CXX ?= clang++-14
+FUZZ_CXX ?= clang++
 FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 fuzz: setup
+	@scripts/setup fuzz
 	cmake --preset fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
 	@mkdir -p $(FUZZ_BUILD)/artifacts

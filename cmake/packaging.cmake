@@ -48,6 +48,19 @@ endforeach()
 install(FILES ${gen}/zahlwirbel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${gen}/de/zahlwirbel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 install(FILES ${gen}/changelog.gz packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# lintian validates the metainfo from Debian 13 on; the older one knows no such check, and
+# an override of a tag it does not know is an error of its own.
+set(debian_release 0)
+if(EXISTS /etc/os-release)
+  file(STRINGS /etc/os-release version_id REGEX "^VERSION_ID=")
+  if(version_id MATCHES "([0-9]+)")
+    set(debian_release ${CMAKE_MATCH_1})
+  endif()
+endif()
+if(debian_release GREATER_EQUAL 13)
+  install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME zahlwirbel)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zahlwirbel)
@@ -67,7 +80,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # The Qt libraries come from dpkg-shlibdeps; the display plugins are loaded at run time,
 # and the Wayland one lets a Wayland desktop show the program natively, sharp at any scale.
+# The windows are laid out for DejaVu Sans and for Liberation's Arial and Times New Roman.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

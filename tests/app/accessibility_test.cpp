@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 // The window's accessibility tree, as a screen reader walks it.
@@ -81,20 +82,45 @@ struct Heard {
 struct Passed {
     QAccessible::Event type;
     QObject* object;
+    int child;
 };
+using Events = QList<QAccessible::Event>;
+Events typesFor(const QList<Passed>& events, const QObject* object) {
+    Events types;
+    for (const Passed& e : events)
+        if (e.object == object) types << e.type;
+    return types;
+}
 QList<Passed>& passed() {
     static QList<Passed> events;
     return events;
 }
 void recordPassed(QAccessibleEvent* event) {
-    passed() << Passed{event->type(), event->object()};
+    passed() << Passed{event->type(), event->object(), event->child()};
 }
-// The program's own handler in front of the reader, to play events through it.
-QAccessible::UpdateHandler programsHandler() {
-    QAccessible::UpdateHandler programs = QAccessible::installUpdateHandler(recordPassed);
-    QAccessible::installUpdateHandler(programs);
-    return programs;
-}
+
+// What Qt hands to the program's handler, recorded in front of it while this lives. Qt 6.8
+// hands its events to an installed handler also without a screen reader, Qt 6.4 hands over
+// none: there a test plays Qt's events through the handler by hand, in Qt's order.
+struct Delivered {
+    static inline QList<Passed> events;
+    static inline QAccessible::UpdateHandler programs = nullptr;
+    static void record(QAccessibleEvent* event) {
+        events << Passed{event->type(), event->object(), event->child()};
+        programs(event);
+    }
+    Delivered() { programs = QAccessible::installUpdateHandler(record); }
+    ~Delivered() {
+        QAccessible::installUpdateHandler(programs);
+        events.clear();
+    }
+    void clear() { events.clear(); }
+    Events to(const QObject* object) const { return typesFor(events, object); }
+    // Plays the event where Qt has not handed one of its type to its object.
+    void unlessDelivered(QAccessibleEvent&& event) {
+        if (!to(event.object()).contains(event.type())) record(&event);
+    }
+};
 
 // Plays a step as the pupil does: a key to the focused control ("Tab", "Shift+Tab",
 // "Right", "Space", "Plus"), "focus:NAME" or "click:NAME" on a control of the
@@ -432,34 +458,32 @@ class AccessibilityTest : public QObject {
         QCOMPARE(heard.said, said);
     }
 
-    // A field reached by Tab moves its caret before Qt reports its focus: a screen reader
-    // that hears of the caret first takes it for the focus and says nothing. Qt passes
-    // nothing on without a screen reader, so its events for the arriving field are played
-    // through the program's handler in Qt's order.
+    // A field reached by Tab moves its caret before Qt reports its focus (Qt 6.4 and 6.8):
+    // a screen reader that hears of the caret first takes it for the focus and says nothing.
     void fieldsReachedByTabAreFocusedFirst() {
         Program program;
-        const QAccessible::UpdateHandler programs = programsHandler();
-        QVERIFY(programs && programs != recordPassed);
         withModal("MenuItem6", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             Form6->Edit1->setFocus();
             for (QLineEdit* next : {Form6->Edit2, Form6->Edit4, Form6->Edit3, Form6->Edit5, Form6->Edit6}) {
+                Delivered delivered;
+                passed().clear();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);
-                passed().clear();
-                QAccessibleTextSelectionEvent selected(next, 0, next->text().size());
-                QAccessibleTextCursorEvent caret(next, next->cursorPosition());
-                QAccessibleEvent focus(next, QAccessible::Focus);
-                for (QAccessibleEvent* e :
-                     std::initializer_list<QAccessibleEvent*>{&selected, &caret, &focus})
-                    programs(e);
-                QCOMPARE(passed().size(), 1);
-                QCOMPARE(passed().first().type, QAccessible::Focus);
+                if (delivered.to(next).isEmpty()) {
+                    delivered.unlessDelivered(QAccessibleTextSelectionEvent(next, 0, next->text().size()));
+                    delivered.unlessDelivered(QAccessibleTextCursorEvent(next, next->cursorPosition()));
+                    delivered.unlessDelivered(QAccessibleEvent(next, QAccessible::Focus));
+                }
+                QCOMPARE(delivered.to(next), (Events{QAccessible::TextSelectionChanged,
+                                                     QAccessible::TextCaretMoved, QAccessible::Focus}));
+                QCOMPARE(typesFor(passed(), next), Events{QAccessible::Focus});
                 // Once the focus is told, the caret is told again as it moves.
                 passed().clear();
-                programs(&caret);
-                QCOMPARE(passed().size(), 1);
-                QCOMPARE(passed().first().type, QAccessible::TextCaretMoved);
+                delivered.clear();
+                QTest::keyClicks(next, "1");
+                delivered.unlessDelivered(QAccessibleTextCursorEvent(next, next->cursorPosition()));
+                QVERIFY(typesFor(passed(), next).contains(QAccessible::TextCaretMoved));
             }
         });
     }
@@ -499,7 +523,6 @@ class AccessibilityTest : public QObject {
     // a square beside it reached by an arrow from the editor is told too.
     void gridSaysTheSquareWhenItsEditorCloses() {
         Program program;
-        const QAccessible::UpdateHandler programs = programsHandler();
         withModal("MenuItem16", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             TStringGrid* grid = Form13->StringGrid1;
@@ -507,37 +530,51 @@ class AccessibilityTest : public QObject {
             const int row = grid->currentRow(), column = grid->currentColumn();
             QTest::qWait(50);
             Heard heard;
+            Delivered delivered;
             QTest::keyClicks(grid, "7");
             QWidget* editor = QApplication::focusWidget();
             QVERIFY(editor && editor != grid);
-            QAccessibleEvent toEditor(editor, QAccessible::Focus);
-            programs(&toEditor);
+            delivered.unlessDelivered(QAccessibleEvent(editor, QAccessible::Focus));
+            passed().clear();
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), grid);
-            passed().clear();
-            QAccessibleEvent back(grid, QAccessible::Focus);
-            programs(&back);
-            QVERIFY(passed().isEmpty());
+            delivered.unlessDelivered(QAccessibleEvent(grid, QAccessible::Focus));
+            // Qt tells the focus of the whole table (Qt 6.4 and 6.8), not of its square.
+            const auto focusOnGrid =
+                std::find_if(delivered.events.cbegin(), delivered.events.cend(), [grid](const Passed& e) {
+                    return e.object == grid && e.type == QAccessible::Focus;
+                });
+            QVERIFY(focusOnGrid != delivered.events.cend());
+            QCOMPARE(focusOnGrid->child, -1);
+            QVERIFY(!typesFor(passed(), grid).contains(QAccessible::Focus));
             QTest::qWait(50);
             QCOMPARE(heard.said, QStringList{grid->CellName(column, row)});
             QCOMPARE(grid->CellName(column, row),
                      QStringLiteral("Zeile %1, Spalte %2: 7").arg(row + 1).arg(column + 1));
 
-            // Typed, then on to the right: the digit stays, the next square is said.
+            // Typed, then on to the right: the digit stays, the next square is said; where Qt
+            // tells the focus coming back (Qt 6.8, and any Qt with a reader), the square the
+            // editor closed on is said before it. Nothing is played here.
             heard.said.clear();
+            delivered.clear();
             QTest::keyClicks(grid, "8");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             QCOMPARE(grid->Cells(column, row), QStringLiteral("8"));
             QTest::qWait(50);
-            QCOMPARE(heard.said, QStringList{grid->CellName(column + 1, row)});
+            const QString next = grid->CellName(column + 1, row);
+            QCOMPARE(heard.said, QStringList{delivered.to(grid).contains(QAccessible::Focus)
+                                                 ? grid->CellName(column, row) + QStringLiteral(". ") + next
+                                                 : next});
 
             // From any other control the grid is read as a table, as a reader enters one.
+            delivered.clear();
             Form13->BitBtn3->setFocus();
-            QAccessibleEvent toButton(Form13->BitBtn3, QAccessible::Focus);
-            programs(&toButton);
+            delivered.unlessDelivered(QAccessibleEvent(Form13->BitBtn3, QAccessible::Focus));
             passed().clear();
-            programs(&back);
-            QCOMPARE(passed().size(), 1);
+            delivered.clear();
+            grid->setFocus();
+            delivered.unlessDelivered(QAccessibleEvent(grid, QAccessible::Focus));
+            QCOMPARE(typesFor(passed(), grid), Events{QAccessible::Focus});
         });
     }
 
