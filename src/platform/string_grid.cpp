@@ -5,6 +5,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/controls.h"
+#include "platform/image_control.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -94,6 +95,49 @@ void paintGridLines(QTableView* view, const QRegion& region) {
                 colour);
 }
 
+// At a fractional scale the grid's own frame falls on device pixels that the cells, the
+// fixed rows and the scroll bars, each rounded to its own place, paint over. The style's
+// frame is drawn once more above them all, along the device pixels the grid covers and as
+// wide as its lines, which leaves nothing of the one below to be seen.
+class FrameAbove : public QWidget {
+  public:
+    explicit FrameAbove(QFrame* grid) : QWidget(grid), m_grid(grid) {
+        setObjectName(QStringLiteral("qt_frame_above"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const qreal ratio = p.deviceTransform().m11();
+        const int frame = m_grid->frameWidth();
+        if (ratio == std::round(ratio) || frame == 0) return;
+        p.save();
+        const QRect cells = toDevicePixels(p, rect().adjusted(frame, frame, -frame, -frame));
+        p.restore();
+        const QRect covered = toDevicePixels(p, rect());
+        const int width = std::lround(ratio);
+        // Where the cells start a device pixel after the frame ends, that pixel shows their
+        // colour, not the frame below.
+        for (const QRect& r : QRegion(covered.adjusted(width, width, -width, -width)) - cells)
+            p.fillRect(r, m_grid->palette().color(QPalette::Base));
+        QStyleOptionFrame option;
+        option.initFrom(m_grid);
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.frameShape = m_grid->frameShape();
+        if (m_grid->frameShadow() == QFrame::Sunken) option.state |= QStyle::State_Sunken;
+        for (int k = 0; k < width; ++k) {
+            option.rect = covered.adjusted(k, k, -k, -k);
+            m_grid->style()->drawPrimitive(QStyle::PE_Frame, &option, &p, m_grid);
+        }
+    }
+
+  private:
+    const QFrame* m_grid;
+};
+
 // Qt has no fixed rows: a second view of the same cells lies over the top of the grid
 // and shows only them. It never takes the focus (a click on it focuses the grid below,
 // keys go to the grid), edits nothing, and hands the wheel to the grid.
@@ -160,6 +204,7 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name, int x, int y, int
     styleAll();
 
     m_fixedView = new FixedRowsView(this);
+    m_frameAbove = new FrameAbove(this);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixedView->horizontalScrollBar(),
             &QScrollBar::setValue);
     // Its own range follows the columns a moment later than the grid's.
@@ -257,6 +302,8 @@ void TStringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void TStringGrid::updateGeometries() {
     QTableWidget::updateGeometries();
     if (!m_fixedView) return;
+    m_frameAbove->setGeometry(rect());
+    m_frameAbove->raise();
     placeFixedView();
     alignBelowFixedRows();
 }

@@ -81,6 +81,7 @@ class TStringGrid : public QTableWidget {
 
     // The fixed rows drawn once more over the top of the scrolling cells.
     QTableView* m_fixedView = nullptr;
+    QWidget* m_frameAbove = nullptr;
 
     bool m_closingEditor = false;     // the focus comes back from the cell editor
     QPersistentModelIndex m_toldCell; // the cell said as the grid got the focus

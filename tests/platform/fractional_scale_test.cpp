@@ -116,6 +116,41 @@ class FractionalScaleTest : public QObject {
         });
     }
 
+    // The outer frame of the worksheet and of the evaluation table, where each lies in its
+    // window and moved by a pixel at a time: as wide on every side as the grid's lines.
+    void aGridsFrameIsEquallyWideOnEverySide_data() {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("Mehrfaches Subtrahieren") << "MenuItem16"
+                                                 << "StringGrid1";
+        QTest::newRow("Dividieren") << "MenuItem3"
+                                    << "StringGrid1";
+        QTest::newRow("Gesamtauswertung") << "Gesamtauswertung"
+                                          << "ausw";
+    }
+    void aGridsFrameIsEquallyWideOnEverySide() {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, grid);
+        Program program;
+        withModal(menuItem.toLatin1().constData(), [&](QWidget* w) {
+            auto* table = control<TStringGrid>(w, grid.toLatin1().constData());
+            // The frame's colour, as the style draws it at scale 1.
+            QImage plain(table->size(), QImage::Format_RGB32);
+            table->render(&plain);
+            const QRgb frame = plain.pixel(0, table->height() / 2);
+            QVERIFY(frame != table->palette().color(QPalette::Base).rgb());
+            const int width = std::max(1, int(std::lround(qApp->devicePixelRatio())));
+            const QRgb around = table->parentWidget()->palette().color(QPalette::Window).rgb();
+            for (int shift = 0; shift < 4; ++shift) {
+                table->move(table->pos() + QPoint(shift ? 1 : 0, shift ? 1 : 0));
+                if (const QString fault = borderFault(w->grab().toImage(), table, frame, width, around);
+                    !fault.isEmpty())
+                    QFAIL(qPrintable(
+                        QStringLiteral("at %1, %2:%3").arg(table->x()).arg(table->y()).arg(fault)));
+            }
+        });
+    }
+
     // The lines of the evaluation table end where they meet the last line across them,
     // neither short of it nor past it, where the table lies in its window.
     void theTablesLinesCloseAtTheirCorners() {
