@@ -187,8 +187,7 @@ class ThemesTest : public QObject {
     }
     void everyTextAndLineStandsOut() {
         QFETCH(QPalette, palette);
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(palette);
+        const PaletteInUse theme(palette);
         {
             Program program;
             for (const WindowCommand& command : everyWindow())
@@ -209,14 +208,12 @@ class ThemesTest : public QObject {
                         checkGridLines(grid, command.window);
                 });
         }
-        QApplication::setPalette(before);
     }
 
     void everyOutlineStandsOut_data() { everyTextAndLineStandsOut_data(); }
     void everyOutlineStandsOut() {
         QFETCH(QPalette, palette);
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(palette);
+        const PaletteInUse theme(palette);
         {
             Program program;
             for (const WindowCommand& command : everyWindow())
@@ -228,7 +225,6 @@ class ThemesTest : public QObject {
                                 QFAIL(qPrintable(fault));
                 });
         }
-        QApplication::setPalette(before);
     }
 
     // On the white board and its light panel a radio button reads as on paper: the chosen
@@ -236,8 +232,7 @@ class ThemesTest : public QObject {
     void radioButtonsOnPaperShowTheChosenOne_data() { everyTextAndLineStandsOut_data(); }
     void radioButtonsOnPaperShowTheChosenOne() {
         QFETCH(QPalette, palette);
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(palette);
+        const PaletteInUse theme(palette);
         {
             Program program;
             withModal("MenuItem11", [&](QWidget* w) {
@@ -262,7 +257,6 @@ class ThemesTest : public QObject {
                 QCOMPARE(chosen, 2);
             });
         }
-        QApplication::setPalette(before);
     }
 
     // The board, its panel and the area window fix their light surface; every control on

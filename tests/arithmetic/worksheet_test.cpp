@@ -20,6 +20,12 @@
 #include <memory>
 
 namespace {
+// "&Neu" by its letter, and the task's draws all taken.
+void poseTask(TStringGrid* grid, const ScriptedRandom& script) {
+    QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(script.remaining(), 0);
+}
+
 TForm13* sheet(QWidget* w) {
     return qobject_cast<TForm13*>(w);
 }
@@ -426,8 +432,7 @@ class WorksheetTest : public QObject {
             TStringGrid* grid = f->StringGrid1;
             QVERIFY(makeActive(w));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
-            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
-            QTRY_COMPARE(script.remaining(), 0);
+            poseTask(grid, script);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
             QTest::keyClick(grid, Qt::Key_Up);
             QCOMPARE(grid->currentRow(), 3);
@@ -493,14 +498,12 @@ class WorksheetTest : public QObject {
             TForm13* f = sheet(w);
             TStringGrid* grid = f->StringGrid1;
             QVERIFY(makeActive(w));
-            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
-            QTRY_COMPARE(script.remaining(), 0);
+            poseTask(grid, script);
             const QModelIndex square = grid->model()->index(7, 7);
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(square).center());
             expectOnlyMarked(grid, 7, 7);
             script.add(task7211);
-            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
-            QTRY_COMPARE(script.remaining(), 0);
+            poseTask(grid, script);
             expectOnlyMarked(grid, 0, 3);
             QCOMPARE(shownCell(grid, 7, 7), grid->palette().color(QPalette::Base));
             QTest::keyClicks(grid, "5");
@@ -515,8 +518,7 @@ class WorksheetTest : public QObject {
             TStringGrid* grid = f->StringGrid1;
             QVERIFY(makeActive(w));
             expectOnlyMarked(grid, 7, 7);
-            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
-            QTRY_COMPARE(script.remaining(), 0);
+            poseTask(grid, script);
             expectOnlyMarked(grid, 0, 1);
             QCOMPARE(shownCell(grid, 7, 7), grid->palette().color(QPalette::Base));
             const QModelIndex far = grid->model()->index(12, 18);
@@ -549,8 +551,7 @@ class WorksheetTest : public QObject {
             TForm13* f = sheet(w);
             TStringGrid* grid = f->StringGrid1;
             QVERIFY(makeActive(w));
-            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
-            QTRY_COMPARE(script.remaining(), 0);
+            poseTask(grid, script);
             typeRow(grid, 4, 1, {"9", "7", "2", "1", "1"});
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
             QCOMPARE(grid->currentColumn(), 5);
@@ -586,8 +587,7 @@ class WorksheetTest : public QObject {
     }
     void currentSquareStandsOut() {
         QFETCH(QPalette, palette);
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(palette);
+        const PaletteInUse theme(palette);
         {
             Program program;
             withModal("MenuItem16", [&](QWidget* w) {
@@ -604,7 +604,6 @@ class WorksheetTest : public QObject {
                 QCOMPARE(shownCell(grid, grid->currentColumn() + 1, grid->currentRow()), cells);
             });
         }
-        QApplication::setPalette(before);
     }
 
     // "Neu" shows the new task whole, from the sheet's first row and column, wherever the
@@ -617,8 +616,7 @@ class WorksheetTest : public QObject {
             TForm13* f = sheet(w);
             TStringGrid* grid = f->StringGrid1;
             QVERIFY(makeActive(w));
-            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
-            QTRY_COMPARE(script.remaining(), 0);
+            poseTask(grid, script);
             QCOMPARE(rowCells(grid, 0, 0, 8), QStringList({"2", "7", "0,", "9", "3", ":", "3,", "3", "="}));
             QTest::keyClick(grid, Qt::Key_End);
             QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
@@ -626,8 +624,7 @@ class WorksheetTest : public QObject {
             QVERIFY(grid->horizontalScrollBar()->value() > 0);
             QVERIFY(grid->verticalScrollBar()->value() > 0);
             script.add({820, 0, 33, 0});
-            QTest::keyClick(grid, Qt::Key_N, Qt::AltModifier);
-            QTRY_COMPARE(script.remaining(), 0);
+            poseTask(grid, script);
             QCOMPARE(grid->horizontalScrollBar()->value(), 0);
             QCOMPARE(grid->verticalScrollBar()->value(), 0);
             const QRect cells = grid->viewport()->rect();

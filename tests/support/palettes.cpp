@@ -3,6 +3,8 @@
 
 #include "support/palettes.h"
 
+#include <QApplication>
+
 QPalette darkPalette() {
     QPalette p;
     const QColor window(0x35, 0x35, 0x35), base(0x24, 0x24, 0x24), text(0xee, 0xee, 0xec);
@@ -39,4 +41,12 @@ QPalette contrastPalette() {
     p.setColor(QPalette::Highlight, Qt::cyan);
     p.setColor(QPalette::HighlightedText, Qt::black);
     return p;
+}
+
+PaletteInUse::PaletteInUse(const QPalette& palette) : m_before(QApplication::palette()) {
+    QApplication::setPalette(palette);
+}
+
+PaletteInUse::~PaletteInUse() {
+    QApplication::setPalette(m_before);
 }

@@ -10,3 +10,15 @@
 QPalette darkPalette();
 // White on black, as a high-contrast desktop setting gives it.
 QPalette contrastPalette();
+
+// Sets the application's palette for its lifetime, also where a check fails on the way.
+class PaletteInUse {
+  public:
+    explicit PaletteInUse(const QPalette& palette);
+    ~PaletteInUse();
+    PaletteInUse(const PaletteInUse&) = delete;
+    PaletteInUse& operator=(const PaletteInUse&) = delete;
+
+  private:
+    QPalette m_before;
+};
