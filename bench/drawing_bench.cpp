@@ -6,7 +6,7 @@
 #include "benchmarks.h"
 #include "table.h"
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -8,8 +8,8 @@
 #include "table.h"
 
 #include "app/forms.h"
+#include "core/rtl.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -5,9 +5,9 @@
 // separator for whole values, and the text reads back (with either separator) to the
 // number rounded to 15 digits, which prints as the same text again.
 
-#include "arithmetic/add_subtract_logic.h"
+#include "core/add_subtract_logic.h"
+#include "core/rtl.h"
 #include "fuzz_support.h"
-#include "platform/rtl.h"
 
 #include <cmath>
 

@@ -6,9 +6,9 @@
 // its cells weighted by their columns; the digit pieces name exactly the wrong digits;
 // and the verdict is "richtig" only for the right value with every digit right.
 
-#include "arithmetic/worksheet_logic.h"
+#include "core/rtl.h"
+#include "core/worksheet_logic.h"
 #include "fuzz_support.h"
-#include "platform/rtl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput in(data, size);

@@ -6,7 +6,7 @@
 // markers is never judged right; and the right row, in any of the ways a pupil may write
 // the comma, is judged right on both counts.
 
-#include "arithmetic/worksheet_logic.h"
+#include "core/worksheet_logic.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // decimal digits within 32 bits; what it accepts prints back to an equal number, and
 // what it refuses raises exactly the message the pupil sees.
 
+#include "core/rtl.h"
 #include "fuzz_support.h"
-#include "platform/rtl.h"
 
 namespace {
 // The grammar, checked apart from the conversion: the value as a decimal text without

@@ -5,9 +5,9 @@
 // infinity, 0 for every text that is not a complete number, the value of the number for
 // every text that is; and the comma step turns only the last comma into a point.
 
-#include "arithmetic/add_subtract_logic.h"
+#include "core/add_subtract_logic.h"
+#include "core/rtl.h"
 #include "fuzz_support.h"
-#include "platform/rtl.h"
 
 #include <QRegularExpression>
 #include <cerrno>

@@ -14,10 +14,10 @@
 #include "arithmetic/brackets.h"
 #include "arithmetic/clever_sum.h"
 #include "arithmetic/worksheet.h"
+#include "core/rtl.h"
 #include "fractions/compare.h"
 #include "fractions/reduce_expand.h"
 #include "geometry/board.h"
-#include "platform/rtl.h"
 #include "support/palettes.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "app/warm_up.h"
 
-#include "platform/fonts.h"
+#include "core/fonts.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -3,11 +3,11 @@
 
 #include "areas/area_grid.h"
 
-#include "areas/area_grid_logic.h"
-#include "areas/decimal_answer_logic.h"
+#include "core/area_grid_logic.h"
+#include "core/decimal_answer_logic.h"
+#include "core/rtl.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 #include "shared/evaluation.h"
 #include "shared/records.h"
 

@@ -3,12 +3,12 @@
 
 #include "areas/unit_conversion.h"
 
-#include "areas/decimal_answer_logic.h"
-#include "areas/unit_conversion_logic.h"
-#include "arithmetic/spoken_logic.h"
+#include "core/decimal_answer_logic.h"
+#include "core/rtl.h"
+#include "core/spoken_logic.h"
+#include "core/unit_conversion_logic.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 #include "shared/evaluation.h"
 #include "shared/records.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 // Addition and subtraction in six modes, told apart by the window's caption.
 
-#include "arithmetic/add_subtract_logic.h"
+#include "core/add_subtract_logic.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

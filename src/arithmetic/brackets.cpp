@@ -3,11 +3,11 @@
 
 #include "arithmetic/brackets.h"
 
-#include "arithmetic/brackets_logic.h"
-#include "arithmetic/spoken_logic.h"
+#include "core/brackets_logic.h"
+#include "core/rtl.h"
+#include "core/spoken_logic.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 #include "shared/difficulty.h"
 #include "shared/records.h"
 

@@ -5,8 +5,8 @@
 // Clever adding: the pupil lays five number tiles into the template
 // ( _ + _ ) + ( _ + _ ) + _ , adds the brackets below and types the total.
 
-#include "arithmetic/clever_sum_logic.h"
 #include "arithmetic/tile.h"
+#include "core/clever_sum_logic.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -3,8 +3,8 @@
 
 #include "arithmetic/tile.h"
 
+#include "core/rtl.h"
 #include "platform/keys.h"
-#include "platform/rtl.h"
 
 #include <QKeyEvent>
 #include <QPainter>

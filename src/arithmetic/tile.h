@@ -7,7 +7,7 @@
 // place and no control takes it as a drop. Given the focus by Tab, arrows drag it the
 // same way, kept wholly inside the window.
 
-#include "arithmetic/clever_sum_logic.h"
+#include "core/clever_sum_logic.h"
 #include "platform/image_control.h"
 
 #include <QPoint>

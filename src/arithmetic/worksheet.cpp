@@ -3,10 +3,10 @@
 
 #include "arithmetic/worksheet.h"
 
-#include "arithmetic/spoken_logic.h"
+#include "core/rtl.h"
+#include "core/spoken_logic.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

@@ -5,7 +5,7 @@
 // The worksheet: a grid of small cells like squared paper, for written subtraction or,
 // when the caption begins with "D", for dividing decimal numbers.
 
-#include "arithmetic/worksheet_logic.h"
+#include "core/worksheet_logic.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/image_control.h"

@@ -3,9 +3,9 @@
 
 #include "fractions/compare.h"
 
+#include "core/rtl.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 
 namespace {
 // The labels size themselves to their text, so a longer number is never cut off.

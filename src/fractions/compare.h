@@ -4,7 +4,7 @@
 #pragma once
 // Comparing two fractions: the pupil types "<", ">" or "=" between them. No records.
 
-#include "fractions/compare_logic.h"
+#include "core/compare_logic.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -3,9 +3,9 @@
 
 #include "fractions/reduce_expand.h"
 
+#include "core/rtl.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"

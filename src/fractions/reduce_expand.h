@@ -5,7 +5,7 @@
 // Reducing and expanding fractions in one layout; the first letter of the caption is the
 // mode ("K" reduce, "E" expand).
 
-#include "fractions/reduce_expand_logic.h"
+#include "core/reduce_expand_logic.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

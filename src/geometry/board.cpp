@@ -3,9 +3,9 @@
 
 #include "geometry/board.h"
 
+#include "core/rtl.h"
 #include "platform/accessibility.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 
 #include <QEvent>
 #include <QKeyEvent>

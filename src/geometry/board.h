@@ -5,7 +5,7 @@
 // The geometry drawing board: eight construction tasks told apart by the window's
 // caption, the pupil's points and lines drawn with the mouse, and the model solutions.
 
-#include "geometry/board_logic.h"
+#include "core/board_logic.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/image_control.h"

@@ -5,9 +5,9 @@
 // turned with the spin edit, and removed whenever the window closes.
 #include "geometry/board.h"
 
+#include "core/rtl.h"
 #include "geometry/set_square.h"
 #include "platform/accessibility.h"
-#include "platform/rtl.h"
 
 #include <QEvent>
 #include <QPainter>

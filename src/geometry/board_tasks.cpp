@@ -4,8 +4,8 @@
 // Posing the board's tasks and drawing their model solutions.
 #include "geometry/board.h"
 
+#include "core/rtl.h"
 #include "platform/accessibility.h"
-#include "platform/rtl.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "geometry/set_square.h"
 
-#include "geometry/set_square_logic.h"
+#include "core/set_square_logic.h"
 
 TGeo::TGeo(QWidget* parent) : TImage(parent, QStringLiteral("Geo"), 0, 0, setSquareSize, setSquareSize) {
     setAccessibleName(QStringLiteral("Geodreieck"));

@@ -6,7 +6,7 @@
 // platform's button behaviour: Enter presses the focused button, elsewhere only a default
 // button.
 
-#include "platform/fonts.h"
+#include "core/fonts.h"
 
 #include <QLabel>
 #include <QLineEdit>

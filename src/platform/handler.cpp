@@ -3,8 +3,8 @@
 
 #include "platform/handler.h"
 
+#include "core/rtl.h"
 #include "platform/accessibility.h"
-#include "platform/rtl.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -9,7 +9,7 @@
 // The canvas has the screen's device pixel ratio, so what is drawn on it is sharp on a
 // high-density screen while every coordinate stays in logical pixels.
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 #include <QWidget>
 #include <functional>

@@ -5,7 +5,7 @@
 // A circle shape filled with a brush colour, reporting mouse presses, moves and releases.
 // Given the focus, arrows drag it as the mouse would, and "+" and "-" ask for a step.
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 
 #include "shared/evaluation.h"
 
-#include "platform/rtl.h"
+#include "core/rtl.h"
 
 TForm4::TForm4() : TForm(QStringLiteral("Form4"), QStringLiteral("Gesamtauswertung"), 508, 300) {
     move(295, 224);

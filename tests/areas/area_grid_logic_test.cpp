@@ -4,7 +4,7 @@
 // The area figure in words: what a pupil who cannot see it hears must give the same
 // area as counting its squares.
 
-#include "areas/area_grid_logic.h"
+#include "core/area_grid_logic.h"
 
 #include <QRegularExpression>
 #include <QTest>

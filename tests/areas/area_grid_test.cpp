@@ -5,7 +5,7 @@
 // draws a scripted figure, "&Prüfen" judges the area in cm².
 
 #include "areas/area_grid.h"
-#include "areas/area_grid_logic.h"
+#include "core/area_grid_logic.h"
 #include "support/program.h"
 
 #include <QLocale>

@@ -5,7 +5,7 @@
 // the window's four lines; "Prüfen" shows the value whatever the pupil typed.
 
 #include "arithmetic/brackets.h"
-#include "arithmetic/brackets_logic.h"
+#include "core/brackets_logic.h"
 #include "shared/difficulty.h"
 #include "support/program.h"
 

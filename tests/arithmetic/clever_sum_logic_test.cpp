@@ -4,7 +4,7 @@
 // Clever adding without a window: the pairs around round numbers and the ranges they are
 // drawn from, how tiles take the numbers, and judging the total.
 
-#include "arithmetic/clever_sum_logic.h"
+#include "core/clever_sum_logic.h"
 #include "support/program.h"
 
 Q_DECLARE_METATYPE(CleverNumbers)

@@ -4,8 +4,8 @@
 // The worksheet's rules without a window: the draws, the layout of a division task, the
 // digit check and the number read from the result row, and the reading of the shifted row.
 
-#include "arithmetic/worksheet_logic.h"
-#include "platform/rtl.h"
+#include "core/rtl.h"
+#include "core/worksheet_logic.h"
 #include "support/comma_locale.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 
 // Reducing to lowest terms: the fraction and the factor removed, on a table of fractions.
 
-#include "fractions/reduce_expand_logic.h"
+#include "core/reduce_expand_logic.h"
 
 #include <QTest>
 

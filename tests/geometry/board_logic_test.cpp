@@ -4,7 +4,7 @@
 // The board's arithmetic: task kinds from caption letters, reflections, directions turned
 // into board points, and the angle-kind verdict.
 
-#include "geometry/board_logic.h"
+#include "core/board_logic.h"
 
 #include <QTest>
 #include <cmath>

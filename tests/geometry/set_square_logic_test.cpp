@@ -3,7 +3,7 @@
 
 // Turning points of the set square's picture, and the picture itself at a few angles.
 
-#include "geometry/set_square_logic.h"
+#include "core/set_square_logic.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 // dragged by its marker, turned with the spin edit, removed however the window closes.
 // Mouse input goes to the window itself, so Qt decides which control gets it.
 
+#include "core/set_square_logic.h"
 #include "geometry/board.h"
 #include "geometry/set_square.h"
-#include "geometry/set_square_logic.h"
 #include "platform/keys.h"
 #include "support/program.h"
 

@@ -6,11 +6,11 @@
 // finer resolution, and each logical pixel reads as it does at ratio 1.
 
 #include "areas/area_grid.h"
-#include "areas/area_grid_logic.h"
 #include "arithmetic/clever_sum.h"
 #include "arithmetic/worksheet.h"
+#include "core/area_grid_logic.h"
+#include "core/canvas.h"
 #include "geometry/board.h"
-#include "platform/canvas.h"
 #include "platform/image_control.h"
 #include "support/program.h"
 

@@ -4,7 +4,7 @@
 // Exact pixels of lines, polygon outlines and texts: every direction starts on its first
 // point and leaves out its last, corners lie on the outline, and texts have no blended edges.
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 #include <QGuiApplication>
 #include <QSet>

@@ -3,7 +3,7 @@
 
 // The canvas keeps its drawing state between operations; pixels say what was drawn.
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 #include "platform/image_control.h"
 #include "support/program.h"
 

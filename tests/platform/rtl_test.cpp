@@ -3,7 +3,7 @@
 
 // The run-time functions the exercises rely on: conversions, formats, rounding, draws.
 
-#include "platform/rtl.h"
+#include "core/rtl.h"
 #include "support/comma_locale.h"
 #include "support/program.h"
 

@@ -7,8 +7,8 @@
 // messages the error boundary reports.
 
 #include "app/forms.h"
+#include "core/rtl.h"
 #include "platform/handler.h"
-#include "platform/rtl.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "arithmetic/add_subtract_logic.h"
+#include "core/add_subtract_logic.h"
 
-#include "platform/rtl.h"
+#include "core/rtl.h"
 
 AddSubMode addSubModeFromCaption(const QString& caption) {
     AddSubMode mode;

@@ -9,7 +9,7 @@
 // drawn sharp rather than scaled up. Logical pixel x begins at device pixel
 // DeviceStart(x), the first whose centre lies at or beyond x × ratio.
 
-#include "platform/fonts.h"
+#include "core/fonts.h"
 
 #include <QFont>
 #include <QImage>

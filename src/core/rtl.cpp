@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/rtl.h"
+#include "core/rtl.h"
 
 #include <QDateTime>
 #include <QLocale>

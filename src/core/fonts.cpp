@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/fonts.h"
+#include "core/fonts.h"
 
 #include <QFontDatabase>
 #include <iterator>

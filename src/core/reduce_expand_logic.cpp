@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fractions/reduce_expand_logic.h"
+#include "core/reduce_expand_logic.h"
 
-#include "platform/rtl.h"
+#include "core/rtl.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "areas/unit_conversion_logic.h"
+#include "core/unit_conversion_logic.h"
 
-#include "platform/rtl.h"
+#include "core/rtl.h"
 
 Conversion conversion(int z, int k) {
     Conversion c;

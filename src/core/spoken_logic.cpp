@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "arithmetic/spoken_logic.h"
+#include "core/spoken_logic.h"
 
 #include <QStringList>
 #include <utility>

@@ -5,7 +5,7 @@
 // The set square's picture: a right isosceles triangle with a centimetre scale along its
 // long side, a protractor and parallels, turned about the scale's zero.
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 // Centre of rotation in the picture's own pixels: the zero of the scale.
 constexpr int X0 = 300;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "geometry/board_logic.h"
+#include "core/board_logic.h"
 
-#include "platform/rtl.h"
+#include "core/rtl.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "areas/decimal_answer_logic.h"
+#include "core/decimal_answer_logic.h"
 
-#include "platform/rtl.h"
+#include "core/rtl.h"
 
 AreaVerdict judgeDecimalAnswer(double expected, const QString& answer, const QString& unit,
                                QChar decimalSeparator) {

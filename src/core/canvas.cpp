@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
