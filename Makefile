@@ -24,7 +24,8 @@ configure: setup $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zahlwirbel
 	$(BUILD)/zahlwirbel
 
 test: build
@@ -109,6 +110,6 @@ soak: build
 
 # The README's pictures: every window with a fixed task, rendered offscreen.
 screenshots: build
-	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/large.json LC_ALL=C.UTF-8 $(BUILD)/zahlwirbel_screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/large.json LC_ALL=C.UTF-8 $(BUILD)/tests/zahlwirbel_screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/large.json LC_ALL=C.UTF-8 QT_SCALE_FACTOR=1.5 \
-	  $(BUILD)/zahlwirbel_screenshots docs/screenshots
+	  $(BUILD)/tests/zahlwirbel_screenshots docs/screenshots

@@ -7,22 +7,17 @@
 // command to the end of that window's first paint, and the main thread's processor time
 // in that span.
 //
-//   zw_first_open_probe <menu item> [--idle-ms=N] [--no-warm-up] [--after-warm-up] [--open-before]
+//   zw_first_open_probe <menu item> [--idle-ms=N] [--open-before]
 //
-// --no-warm-up leaves out the font work main starts once the main window has painted;
-// --after-warm-up starts the pause only once that work is done (for a profiler, which
-// slows it down), and without it the probe says on stderr when the work was not done in time.
 // --open-before opens and closes the window once, untimed, before the pause: the timed
 // opening is then a later one, for comparison.
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "app/warm_up.h"
 #include "first_paint.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -68,21 +63,17 @@ double threadCpuMs() {
 int main(int argc, char** argv) {
     const char* menu = nullptr;
     int idleMs = 600;
-    bool warmUp = true, openBefore = false, afterWarmUp = false;
+    bool openBefore = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--idle-ms=", 10) == 0)
             idleMs = std::atoi(argv[i] + 10);
-        else if (std::strcmp(argv[i], "--no-warm-up") == 0)
-            warmUp = false;
-        else if (std::strcmp(argv[i], "--after-warm-up") == 0)
-            afterWarmUp = true;
         else if (std::strcmp(argv[i], "--open-before") == 0)
             openBefore = true;
         else
             menu = argv[i];
     }
     if (!menu) {
-        std::fprintf(stderr, "usage: %s <menu item> [--idle-ms=N] [--no-warm-up] [--open-before]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <menu item> [--idle-ms=N] [--open-before]\n", argv[0]);
         return 2;
     }
 
@@ -90,7 +81,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("zahlwirbel"));
     CreateForms();
     Form1->show();
-    QPointer<QObject> warming = warmUp ? warmUpAfterFirstPaint(Form1) : nullptr;
 
     QAction* action = Form1->findChild<QAction*>(QString::fromLatin1(menu));
     if (!action) {
@@ -100,7 +90,6 @@ int main(int argc, char** argv) {
     CloseAfterPaint close;
     app.installEventFilter(&close);
     auto open = [&] {
-        if (warming) std::fprintf(stderr, "the warm-up was not done when the window opened\n");
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = threadCpuMs();
         close.painted = [start, startCpu] {
@@ -117,10 +106,7 @@ int main(int argc, char** argv) {
             close.painted = [] {};
             action->trigger();
         }
-        if (afterWarmUp && warming)
-            QObject::connect(warming, &QObject::destroyed, [&] { QTimer::singleShot(idleMs, open); });
-        else
-            QTimer::singleShot(idleMs, open);
+        QTimer::singleShot(idleMs, open);
     });
     const int code = app.exec();
     app.removeEventFilter(&close);

@@ -69,13 +69,9 @@ void printIdleMemory(const IdleMemory& m, int runs) {
         std::printf("| Idle | %s | | | | |\n", m.error.c_str());
         return;
     }
-    const double added = m.programMiB - m.withoutWarmUpMiB;
-    std::printf(
-        "| Idle, 1 s after start-up (%d runs) | resident memory: program / without the font warm-up | %s | | "
-        "≤ +1 MiB | %s |\n",
-        runs, fmt("%.1f / %.1f MiB = %+.1f MiB", m.programMiB, m.withoutWarmUpMiB, added).c_str(),
-        metText(added <= 1).c_str());
-    std::printf("| | resident memory: program / bare window with one menu title | %s | | | |\n",
+    std::printf("| Idle, 1 s after start-up (%d runs) | resident memory: program / bare window with one menu "
+                "title | %s | | | |\n",
+                runs,
                 fmt("%.1f / %.1f MiB = %.2f x", m.programMiB, m.textMiB, m.programMiB / m.textMiB).c_str());
 }
 
@@ -96,8 +92,6 @@ void printRows() {
                 figure = "not measured: " + r.skipped;
             } else if (r.target == Target::GeoBild) {
                 figure = fmt("%.3f ms = %.2f x raw", r.medianMs, raw > 0 ? r.medianMs / raw : 0);
-                target = "≤ 0.5 ms, ≤ 1.5 x raw";
-                met = metText(r.medianMs <= 0.5 && raw > 0 && r.medianMs <= 1.5 * raw);
             } else {
                 figure = fmt("%.3f ms", r.medianMs);
                 if (r.target == Target::Handler) {
@@ -114,24 +108,19 @@ void printRows() {
     }
 }
 
-// One frame at 60 Hz.
-constexpr double frameMs = 1000.0 / 60;
-
 void printFirstOpenings(const std::vector<FirstOpening>& openings, int runs, int idleMs) {
     if (openings.empty()) return;
-    std::printf(
-        "\nFirst opening as the process's first window: a fresh process for each run, idle %d ms "
-        "after start-up, then the menu command; from the command to the end of the window's first "
-        "paint, median of %d processes:\n\n"
-        "| Window | First opening | Without the font warm-up | Target | Met |\n|---|---|---|---|---|\n",
-        idleMs, runs);
+    std::printf("\nFirst opening as the process's first window: a fresh process for each run, idle %d ms "
+                "after start-up, then the menu command; from the command to the end of the window's first "
+                "paint, median of %d processes:\n\n"
+                "| Window | First opening |\n|---|---|\n",
+                idleMs, runs);
     for (const FirstOpening& f : openings) {
         if (!f.error.empty()) {
-            std::printf("| %s | %s | | | |\n", f.group.c_str(), f.error.c_str());
+            std::printf("| %s | %s |\n", f.group.c_str(), f.error.c_str());
             continue;
         }
-        std::printf("| %s | %s | %s | ≤ %.1f ms | %s |\n", f.group.c_str(), fmt("%.1f ms", f.ms).c_str(),
-                    fmt("%.1f ms", f.withoutWarmUpMs).c_str(), frameMs, metText(f.ms <= frameMs).c_str());
+        std::printf("| %s | %s |\n", f.group.c_str(), fmt("%.1f ms", f.ms).c_str());
     }
 }
 

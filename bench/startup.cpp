@@ -111,11 +111,10 @@ StartupFigures measureStartup(const std::string& program, const std::string& bar
 
 IdleMemory measureIdleMemory(const std::string& program, const std::string& text, int runs) {
     IdleMemory m;
-    const std::vector<std::string> commands[3] = {
-        {program, "--idle-memory"}, {program, "--idle-memory", "--no-warm-up"}, {text, "--idle-memory"}};
-    std::vector<double> mib[3];
+    const std::vector<std::string> commands[2] = {{program, "--idle-memory"}, {text, "--idle-memory"}};
+    std::vector<double> mib[2];
     for (int i = 0; i < runs; ++i)
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 2; ++k) {
             double value = 0;
             if (!printedNumber(commands[k], value)) {
                 m.error = commands[k][0] + " --idle-memory failed";
@@ -124,8 +123,7 @@ IdleMemory measureIdleMemory(const std::string& program, const std::string& text
             mib[k].push_back(value);
         }
     m.programMiB = median(mib[0]);
-    m.withoutWarmUpMiB = median(mib[1]);
-    m.textMiB = median(mib[2]);
+    m.textMiB = median(mib[1]);
     return m;
 }
 
@@ -137,18 +135,13 @@ std::vector<FirstOpening> measureFirstOpenings(const std::string& probe,
     for (const WindowCommand& w : windows) {
         FirstOpening f;
         f.group = w.group;
-        std::vector<double> warm, cold;
-        // In turn, so both meet the same load of the machine.
+        std::vector<double> ms;
         for (int i = 0; i < runs && f.error.empty(); ++i) {
-            double a = 0, b = 0;
-            if (!printedNumber({probe, w.menu, idle}, a) ||
-                !printedNumber({probe, w.menu, idle, "--no-warm-up"}, b))
-                f.error = "the probe failed for " + w.menu;
-            warm.push_back(a);
-            cold.push_back(b);
+            double a = 0;
+            if (!printedNumber({probe, w.menu, idle}, a)) f.error = "the probe failed for " + w.menu;
+            ms.push_back(a);
         }
-        f.ms = median(warm);
-        f.withoutWarmUpMs = median(cold);
+        f.ms = median(ms);
         result.push_back(f);
     }
     return result;

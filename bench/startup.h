@@ -24,17 +24,16 @@ StartupFigures measureStartup(const std::string& program, const std::string& bar
 
 // Resident memory one second after the main window's first paint, median of the runs.
 struct IdleMemory {
-    double programMiB = 0, withoutWarmUpMiB = 0, textMiB = 0;
+    double programMiB = 0, textMiB = 0;
     std::string error;
 };
 IdleMemory measureIdleMemory(const std::string& program, const std::string& text, int runs);
 
 // Each window's first opening as the process's first window: a fresh process per run,
-// idle for a moment after start-up, then the menu command; median of the runs, with and
-// without the font work done while idle.
+// idle for a moment after start-up, then the menu command; median of the runs.
 struct FirstOpening {
     std::string group; // the window
-    double ms = 0, withoutWarmUpMs = 0;
+    double ms = 0;
     std::string error;
 };
 struct WindowCommand {

@@ -3,10 +3,8 @@
 
 // The program's own start-up, as main runs it, ending after the main window's first paint.
 // --idle-memory: idle for a second from there, then prints the resident memory.
-// --no-warm-up: without the font work main starts once the main window has painted.
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "app/warm_up.h"
 #include "first_paint.h"
 
 #include <QApplication>
@@ -17,7 +15,6 @@ int main(int argc, char** argv) {
     CreateForms();
     QuitAfterFirstPaint quit(Form1, argc, argv);
     Form1->show();
-    if (!hasOption(argc, argv, "--no-warm-up")) warmUpAfterFirstPaint(Form1);
     const int code = app.exec();
     DestroyForms();
     return code;

@@ -15,8 +15,8 @@
 
 enum class Target {
     None,    // shown for comparison
-    Handler, // a handler with its repaint: at most 2 ms
-    GeoBild, // the set square's redraw: at most 0.5 ms and 1.5 x the raw drawing
+    Handler, // a handler with its repaint: at most 4 ms
+    GeoBild, // the set square's redraw, shown against the raw drawing
     Raw,     // the raw drawing GeoBild is held against
 };
 

@@ -15,6 +15,7 @@
 #include "fractions/reduce_expand.h"
 #include "geometry/board.h"
 #include "platform/accessibility.h"
+#include "platform/focus_marks.h"
 #include "platform/keys.h"
 #include "platform/outline_style.h"
 #include "shared/difficulty.h"
@@ -38,6 +39,7 @@ void CreateForms() {
     QApplication::setWindowIcon(appIcon());
     installAccessibility();
     installKeyRules();
+    trackKeyboardUse();
     installOutlineStyle();
     Form1 = new TForm1;
     Form2 = new TForm2;

@@ -4,5 +4,5 @@
 #pragma once
 #include <QIcon>
 
-// The program's own icon, drawn at every size it is asked for.
+// The program's own icon, at every size it is asked for.
 QIcon appIcon();

@@ -3,7 +3,6 @@
 
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "app/warm_up.h"
 
 #include <QApplication>
 
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZW_APP_ID));
     CreateForms();
     Form1->show();
-    warmUpAfterFirstPaint(Form1);
     const int code = app.exec();
     DestroyForms();
     return code;

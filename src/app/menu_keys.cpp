@@ -9,9 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QShortcut>
-#include <utility>
 
 namespace {
 QChar keyLetter(const QKeyEvent* event) {
@@ -69,14 +67,10 @@ class MenuKeys : public QObject {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         auto* menu = qobject_cast<QMenu*>(watched);
+        // Alt in an open menu leaves it open, where Qt would close it: the letter that
+        // comes with Alt then goes on from this menu, as a second press of a shared letter.
+        if (menu && key->key() == Qt::Key_Alt) return true;
         QMenuBar* bar = m_window->menuBar();
-        // Alt pressed in an open menu closes it, and the letter that follows comes to the
-        // window: it goes on from the menu just closed, as a second press of a shared letter.
-        if (menu && key->key() == Qt::Key_Alt) {
-            m_closedByAlt = barItemOf(bar, menu);
-            return false;
-        }
-        const QPointer<QAction> closed = std::exchange(m_closedByAlt, nullptr);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         const bool alt = mods == Qt::AltModifier;
         if (menu ? (mods & ~(Qt::ShiftModifier | Qt::AltModifier)) != 0 : !alt) return false;
@@ -100,14 +94,13 @@ class MenuKeys : public QObject {
         if (matches.isEmpty()) return false;
         // While a menu is open, the bar's current item is the one that menu hangs from.
         QAction* current = menu ? barItemOf(bar, menu) : nullptr;
-        if (!current) current = bar->activeAction() || menu ? bar->activeAction() : closed.data();
+        if (!current) current = bar->activeAction();
         openFromBar(bar, nextOf(matches, current));
         return true;
     }
 
   private:
     QMainWindow* m_window;
-    QPointer<QAction> m_closedByAlt;
 };
 } // namespace
 

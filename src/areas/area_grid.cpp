@@ -64,16 +64,18 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
 void TForm7::FormCreate() {
     Randomize();
     ergebnis->setText(Hint);
-    Image1->drawWhenNeeded([this] {
-        Canvas& c = Image1->canvas();
-        c.BrushColor = clWhite;
-        c.Rectangle(0, 0, c.Width(), c.Height());
-        Koordinatenachse(gridCentre(Image1->width()), gridCentre(Image1->height()),
-                         gridCentre(Image1->width()), gridCentre(Image1->height()));
-    });
+}
+
+void TForm7::showEvent(QShowEvent* event) {
+    if (!m_gridDrawn) {
+        const int mx = gridCentre(Image1->width()), my = gridCentre(Image1->height());
+        Koordinatenachse(mx, my, mx, my);
+    }
+    TForm::showEvent(event);
 }
 
 void TForm7::Koordinatenachse(int mx, int my, int lx, int ly) {
+    m_gridDrawn = true;
     Canvas& c = Image1->canvas();
     c.PenColor = clBlack;
     c.BrushColor = clWhite;

@@ -33,7 +33,13 @@ class TForm7 : public TForm {
     void Button1Click();
     void Button2Click();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    // The empty grid waits for the first showing: a window made at start-up and never
+    // opened holds no pixels.
+    bool m_gridDrawn = false;
     // Each draws its figure and returns it in words.
     QString paintStaircase();
     QString paintTrapezoid();

@@ -4,6 +4,7 @@
 #include "arithmetic/tile.h"
 
 #include "core/rtl.h"
+#include "platform/focus_marks.h"
 #include "platform/keys.h"
 
 #include <QKeyEvent>
@@ -28,14 +29,12 @@ void TZahl::Bilden(int Nr, bool Neu) {
         setEnabled(true);
         show();
     }
-    drawWhenNeeded([this, number = IntToStr(Wert)] {
-        Canvas& c = canvas();
-        // The canvas's own pen and brush: a black outline and white fill, which also
-        // wipes the old number.
-        c.Rectangle(0, 0, 55, 50);
-        c.Font = designFont(Fonts::Picture18pt);
-        c.TextOut(8, 10, number);
-    });
+    Canvas& c = canvas();
+    // The canvas's own pen and brush: a black outline and white fill, which also wipes
+    // the old number.
+    c.Rectangle(0, 0, 55, 50);
+    c.Font = designFont(Fonts::Picture18pt);
+    c.TextOut(8, 10, IntToStr(Wert));
     setAccessibleName(QStringLiteral("Zahl %1").arg(Wert));
     refresh();
 }

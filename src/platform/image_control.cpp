@@ -4,6 +4,7 @@
 #include "platform/image_control.h"
 
 #include "platform/accessibility.h"
+#include "platform/focus_marks.h"
 #include "platform/handler.h"
 #include "platform/keys.h"
 
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -49,21 +49,9 @@ TImage::TImage(QWidget* parent, const QString& name, int x, int y, int w, int h)
     setMouseTracking(true);
 }
 
-void TImage::drawPending() const {
-    // A drawing asks for the canvas itself: the later ones wait for it to finish.
-    if (m_drawingPending) return;
-    const QScopedValueRollback<bool> drawing(m_drawingPending, true);
-    while (!m_pending.empty()) {
-        const std::function<void()> draw = std::move(m_pending.front());
-        m_pending.erase(m_pending.begin());
-        draw();
-    }
-}
-
 void TImage::paintEvent(QPaintEvent*) {
     // Moved to a screen of another density: keep the drawing, at the new ratio.
     m_canvas.SetRatio(deviceRatio(this));
-    drawPending();
     QPainter p(this);
     const QImage& image = m_canvas.image();
     if (!m_canvas.Transparent) {

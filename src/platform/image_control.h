@@ -13,7 +13,6 @@
 
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 // The logical pixel of the control that a mouse position lies on, exactly as the canvas
 // draws it at the control's ratio.
@@ -30,17 +29,8 @@ class TImage : public QWidget {
   public:
     TImage(QWidget* parent, const QString& name, int x, int y, int w, int h);
 
-    Canvas& canvas() {
-        drawPending();
-        return m_canvas;
-    }
-    const Canvas& canvas() const {
-        drawPending();
-        return m_canvas;
-    }
-    // Drawing that waits until the picture is first needed: shown, read or drawn on. A
-    // window made at start-up and never opened then never holds its pixels.
-    void drawWhenNeeded(std::function<void()> draw) { m_pending.push_back(std::move(draw)); }
+    Canvas& canvas() { return m_canvas; }
+    const Canvas& canvas() const { return m_canvas; }
     // Repaint after drawing on the canvas.
     void refresh() { update(); }
 
@@ -84,12 +74,9 @@ class TImage : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void drawPending() const;
     void movePen(QPoint to, Qt::KeyboardModifiers shift);
     void describePen();
     Canvas m_canvas;
-    mutable std::vector<std::function<void()>> m_pending;
-    mutable bool m_drawingPending = false;
     bool m_pressedInside = false;
     bool m_hasPen = false;
     bool m_penDown = false;

@@ -2,35 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Keys that stand in for the mouse on the boards, tiles and markers.
+// Keys that stand in for the mouse on the boards, tiles and markers, and the rule for
+// Alt letters in every window.
 
-#include <QColor>
 #include <QPoint>
 #include <QWidget>
 #include <optional>
 
 class QKeyEvent;
-class QPainter;
-class QRect;
 
 // An arrow key's step: 10 px, with Shift 1 px; nothing for other keys.
 std::optional<QPoint> arrowStep(const QKeyEvent* event);
 
-// The colour of every keyboard focus mark (tile and marker frames, the board's pen): the
-// palette's highlight, as the theme marks everything else it selects or focuses.
-QColor focusColour(const QWidget* control);
-
-// A 2-px focus frame just inside the control's rectangle, round for the marker.
-void drawFocusFrame(QPainter& painter, const QWidget* control, bool round);
-
-// Whether the pupil is using the keyboard in the control's window: focus marks show only
-// then, as ":focus-visible" does in a browser. It starts on focus by Tab or Backtab and
-// on an arrow key or Space, and ends with a mouse or touch press in that window.
-bool keyboardInUse(const QWidget* control);
-
-// Rules for keys that hold in every window, installed once at start-up: the above, and
-// that Alt with a letter never types that letter into a field, even where no button
-// answers to it.
+// Alt with a letter never types that letter into a field, even where no button answers to
+// it; installed once at start-up.
 void installKeyRules();
 
 // A drag of the control by offset, grabbed at grip in its own coordinates, as the mouse

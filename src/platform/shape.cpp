@@ -3,6 +3,7 @@
 
 #include "platform/shape.h"
 
+#include "platform/focus_marks.h"
 #include "platform/image_control.h"
 #include "platform/keys.h"
 

@@ -330,17 +330,16 @@ class KeyboardTest : public QObject {
         QTRY_COMPARE(Form1->menuBar()->activeAction(), menuItem("MenuItem1"));
         closeMenus();
 
-        // As the window system delivers Alt+K to an open menu: Alt to the menu, which closes
-        // it, and K to the window. Klasse 6 follows Klasse 5 all the same.
+        // As the window system delivers Alt+K to an open menu: Alt alone first, then K with
+        // Alt, both to the menu. Alt leaves it open, and Klasse 6 follows Klasse 5.
         QTest::keyClick(Form1, Qt::Key_K, Qt::AltModifier);
         QCOMPARE(Form1->menuBar()->activeAction(), menuItem("klasse5"));
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        QApplication::sendEvent(QApplication::activePopupWidget(), &alt);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QKeyEvent k(QEvent::KeyPress, Qt::Key_K, Qt::AltModifier, QStringLiteral("k"));
-        QApplication::sendEvent(Form1, &k);
-        QCOMPARE(Form1->menuBar()->activeAction(), menuItem("MenuItem1"));
+        QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::qWait(50);
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_K, Qt::AltModifier);
+        QTRY_COMPARE(Form1->menuBar()->activeAction(), menuItem("MenuItem1"));
         closeMenus();
 
         // "Kürzen" has no "&" letter of its own: K chooses it in its menu.

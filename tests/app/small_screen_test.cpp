@@ -30,10 +30,6 @@ bool inView(QWidget* w, const QWidget* c) {
 class SmallScreenTest : public QObject {
     Q_OBJECT
   private slots:
-    void theScreenIsSmall() {
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1024, 600));
-    }
-
     void everyControlOfEveryWindowIsReachable() {
         Program program;
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -66,76 +67,75 @@ class StartupTest : public QObject {
         QVERIFY(!(Form4->ausw->item(1, 1)->flags() & Qt::ItemIsEditable));
     }
 
-    void menuTree_data() {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("visible");
+    // The menu as the pupil reads it, caption by caption without the "&" marks, and the
+    // window each item opens.
+    void everyMenuItemOpensItsWindow_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
         const struct {
-            const char *parent, *name, *caption;
-            bool visible;
+            const char *path, *window, *title;
         } rows[] = {
-            {"", "voreinstellungen", "Voreinstellungen", true},
-            {"voreinstellungen", "schwierigkeitsgrad", "Schwierigkeitsgrad", true},
-            {"", "klasse5", "Klasse 5", true},
-            {"klasse5", "MenuItem5", "Grund&rechenarten", true},
-            {"MenuItem5", "addieren1", "&Addieren", true},
-            {"MenuItem5", "subtrahieren1", "&Subtrahieren", true},
-            {"MenuItem5", "gemischt1", "&Gemischt", true},
-            {"MenuItem5", "MenuItem13", "&Kettenrechnungen", false},
-            {"klasse5", "MenuItem15", "&Schriftliches Rechnen", true},
-            {"MenuItem15", "MenuItem16", "&Mehrfaches Subtrahieren", true},
-            {"klasse5", "MenuItem6", "&Geschickes Rechnen", true},
-            {"klasse5", "MenuItem4", "&Negative Zahlen", true},
-            {"MenuItem4", "addieren2", "&Addieren", true},
-            {"MenuItem4", "subtrahieren2", "&Subtrahieren", true},
-            {"MenuItem4", "gemischt2", "&Gemischt", true},
-            {"MenuItem4", "klammern", "Mit &Klammern rechnen", true},
-            {"klasse5", "MenuItem7", "&Geometrie", true},
-            {"MenuItem7", "flaechenumrechnungen", "&Umrechnungen", true},
-            {"MenuItem7", "Flaechen", "&Flächenberechungen", true},
-            {"MenuItem7", "Flaechenberechnungen1", "Flaechen&berechnungen1", true},
-            {"MenuItem7", "RZeichnen", "&Räumliches Zeichnen", true},
-            {"MenuItem7", "geraden", "&Geraden zeichnen", true},
-            {"MenuItem7", "MenuItem17", "&Abstand Punkt-Geraden", true},
-            {"klasse5", "Bruchrechnung", "&Bruchrechnung", true},
-            {"Bruchrechnung", "Anteile", "&Flächenanteile", true},
-            {"Bruchrechnung", "Kuerzen", "Kürzen", true},
-            {"Bruchrechnung", "Erweitern", "&Erweitern", true},
-            {"Bruchrechnung", "Vergleichen", "&Vergleichen", true},
-            {"", "MenuItem1", "Klasse 6", true},
-            {"MenuItem1", "MenuItem2", "&Dezimalzahlen", true},
-            {"MenuItem2", "MenuItem3", "&Dividieren", true},
-            {"MenuItem1", "MenuItem8", "&Geometrie", true},
-            {"MenuItem8", "MenuItem9", "&Achsenspiegelung", true},
-            {"MenuItem8", "MenuItem10", "&Punktspiegelung", true},
-            {"MenuItem8", "MenuItem12", "&Spiegelgerade suchen", true},
-            {"MenuItem8", "MenuItem14", "S&uche den Spiegelpunkt", true},
-            {"MenuItem8", "MenuItem11", "&Winkelarten", true},
-            {"", "Auswertungen", "Auswertungen", true},
-            {"Auswertungen", "Gesamtauswertung", "Gesamtauswertung", true},
-            {"Auswertungen", "Fehlerliste", "Fehlerliste", true},
+            {"Voreinstellungen/Schwierigkeitsgrad", "Form2", "Schwierigkeitsgrad"},
+            {"Klasse 5/Grundrechenarten/Addieren", "Form3", "Addieren"},
+            {"Klasse 5/Grundrechenarten/Subtrahieren", "Form3", "Subtrahieren"},
+            {"Klasse 5/Grundrechenarten/Gemischt", "Form3", "Addieren und Subtrahieren"},
+            {"Klasse 5/Schriftliches Rechnen/Mehrfaches Subtrahieren", "Form13",
+             "Schriftliches Rechnen - Geschicktes Subtrahieren"},
+            {"Klasse 5/Geschickes Rechnen", "Form6", "Geschicktes Rechnen"},
+            {"Klasse 5/Negative Zahlen/Addieren", "Form3", "Addieren mit negativen Zahlen"},
+            {"Klasse 5/Negative Zahlen/Subtrahieren", "Form3", "Subtrahieren mit negativen Zahlen"},
+            {"Klasse 5/Negative Zahlen/Gemischt", "Form3", "Addieren und Subtrahieren mit negativen Zahlen"},
+            {"Klasse 5/Negative Zahlen/Mit Klammern rechnen", "Form9", "Mit Klammern rechnen"},
+            {"Klasse 5/Geometrie/Umrechnungen", "Form8", "Umrechnungen"},
+            {"Klasse 5/Geometrie/Flächenberechungen", "Form7", "Flächenberechnungen"},
+            {"Klasse 5/Geometrie/Flaechenberechnungen1", "Form7", "Flächenberechnungen1"},
+            {"Klasse 5/Geometrie/Räumliches Zeichnen", "Form10", "Räumliches Zeichnen"},
+            {"Klasse 5/Geometrie/Geraden zeichnen", "Form10", "Geraden zeichnen"},
+            {"Klasse 5/Geometrie/Abstand Punkt-Geraden", "Form10", "Abstand-Punkt Gerade"},
+            {"Klasse 5/Bruchrechnung/Flächenanteile", "", ""},
+            {"Klasse 5/Bruchrechnung/Kürzen", "Form11", "Kürzen"},
+            {"Klasse 5/Bruchrechnung/Erweitern", "Form11", "Erweitern"},
+            {"Klasse 5/Bruchrechnung/Vergleichen", "Form12", "Vergleichen"},
+            {"Klasse 6/Dezimalzahlen/Dividieren", "Form13", "Division mit Dezimalzahlen"},
+            {"Klasse 6/Geometrie/Achsenspiegelung", "Form10", "Achsenspiegelung"},
+            {"Klasse 6/Geometrie/Punktspiegelung", "Form10", "Punktspiegelung"},
+            {"Klasse 6/Geometrie/Spiegelgerade suchen", "Form10", "Spiegelgerade suchen"},
+            {"Klasse 6/Geometrie/Suche den Spiegelpunkt", "Form10", "Suche den Spiegelpunkt"},
+            {"Klasse 6/Geometrie/Winkelarten", "Form10", "Winkelarten"},
+            {"Auswertungen/Gesamtauswertung", "Form4", "Gesamtauswertung"},
+            {"Auswertungen/Fehlerliste", "Form5", "Fehlerliste"},
         };
         for (const auto& r : rows)
-            QTest::newRow(r.name) << QString::fromLatin1(r.parent) << QString::fromLatin1(r.name)
-                                  << QString::fromUtf8(r.caption) << r.visible;
+            QTest::newRow(r.path) << QString::fromUtf8(r.path).split(QLatin1Char('/'))
+                                  << QString::fromLatin1(r.window) << QString::fromUtf8(r.title);
     }
-
-    void menuTree() {
-        QFETCH(QString, parent);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(bool, visible);
+    void everyMenuItemOpensItsWindow() {
+        QFETCH(QStringList, path);
+        QFETCH(QString, window);
+        QFETCH(QString, title);
         Program program;
-        // Every item stands in its parent's menu in the listed order, with its caption.
-        const QList<QAction*> siblings =
-            parent.isEmpty() ? Form1->menuBar()->actions() : Form1->findChild<QMenu*>(parent)->actions();
+        QList<QAction*> items = Form1->menuBar()->actions();
         QAction* item = nullptr;
-        for (QAction* a : siblings)
-            if (a->objectName() == name) item = a;
-        QVERIFY2(item, qPrintable(name));
-        QCOMPARE(item->text(), caption);
-        QCOMPARE(item->isVisible(), visible);
+        for (const QString& caption : path) {
+            item = nullptr;
+            for (QAction* a : items)
+                if (a->isVisible() && a->text().remove(QLatin1Char('&')) == caption) item = a;
+            QVERIFY2(item, qPrintable(caption));
+            if (item->menu()) items = item->menu()->actions();
+        }
+        QVERIFY(!item->menu());
+        // An item that does nothing opens no window.
+        QString opened = QStringLiteral(" ");
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = d->objectName() + QLatin1Char(' ') + d->windowTitle();
+                d->reject();
+            }
+        });
+        item->trigger();
+        QCoreApplication::processEvents(); // the check runs also where nothing opened
+        QCOMPARE(opened, window + QLatin1Char(' ') + title);
     }
 
     void menuHasFortyItems() {

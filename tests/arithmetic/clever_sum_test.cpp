@@ -6,7 +6,7 @@
 // them with the mouse, and judging the total with its records.
 
 #include "arithmetic/clever_sum.h"
-#include "platform/keys.h"
+#include "platform/focus_marks.h"
 #include "shared/difficulty.h"
 #include "support/program.h"
 

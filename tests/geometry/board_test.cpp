@@ -6,7 +6,7 @@
 // The board's pixels say what was drawn.
 
 #include "geometry/board.h"
-#include "platform/keys.h"
+#include "platform/focus_marks.h"
 #include "support/program.h"
 
 #include <QFontMetrics>

@@ -8,7 +8,7 @@
 #include "core/set_square_logic.h"
 #include "geometry/board.h"
 #include "geometry/set_square.h"
-#include "platform/keys.h"
+#include "platform/focus_marks.h"
 #include "support/program.h"
 
 #include <QPointer>

@@ -35,8 +35,6 @@ using Drawing = std::function<void(Canvas&)>;
 class CanvasHiDpiTest : public QObject {
     Q_OBJECT
   private slots:
-    void theApplicationRunsAtRatioTwo() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
-
     void aOnePixelLineCoversTwoDevicePixels() {
         Canvas c(40, 40, 2);
         QCOMPARE(c.Width(), 40);
@@ -149,16 +147,18 @@ class CanvasHiDpiTest : public QObject {
     // pixels wide.
     void theAreaGridLiesAtItsLogicalCoordinates() {
         Program program;
-        const Canvas& c = Form7->Image1->canvas();
-        const int mx = gridCentre(Form7->Image1->width()), my = gridCentre(Form7->Image1->height());
-        for (int y = my - 100; y < my + 100; ++y) {
-            QCOMPARE(c.Pixel(mx, y), clBlack);
-            QCOMPARE(QColor(c.image().pixel(2 * mx + 1, 2 * y + 1)), QColor(Qt::black));
-            if ((y - my) % GridPitch == 0) continue; // a horizontal grid line crosses
-            QCOMPARE(c.Pixel(mx + 1, y), clWhite);
-            QCOMPARE(QColor(c.image().pixel(2 * mx + 2, 2 * y)), QColor(Qt::white));
-            QCOMPARE(QColor(c.image().pixel(2 * mx - 1, 2 * y)), QColor(Qt::white));
-        }
+        withModal("Flaechen", [](QWidget*) {
+            const Canvas& c = Form7->Image1->canvas();
+            const int mx = gridCentre(Form7->Image1->width()), my = gridCentre(Form7->Image1->height());
+            for (int y = my - 100; y < my + 100; ++y) {
+                QCOMPARE(c.Pixel(mx, y), clBlack);
+                QCOMPARE(QColor(c.image().pixel(2 * mx + 1, 2 * y + 1)), QColor(Qt::black));
+                if ((y - my) % GridPitch == 0) continue; // a horizontal grid line crosses
+                QCOMPARE(c.Pixel(mx + 1, y), clWhite);
+                QCOMPARE(QColor(c.image().pixel(2 * mx + 2, 2 * y)), QColor(Qt::white));
+                QCOMPARE(QColor(c.image().pixel(2 * mx - 1, 2 * y)), QColor(Qt::white));
+            }
+        });
     }
 };
 

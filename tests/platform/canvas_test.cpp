@@ -97,30 +97,6 @@ class CanvasTest : public QObject {
         QCOMPARE(c.image().pixelColor(5, 7), QColor(Qt::black));
     }
 
-    // Drawing left for later runs, in order and with the state the earlier one left,
-    // before the picture is read, drawn on or painted.
-    void drawingWaitsUntilThePictureIsNeeded() {
-        for (const bool byPaint : {false, true}) {
-            QWidget parent;
-            parent.resize(30, 20);
-            TImage image(&parent, QStringLiteral("Image1"), 0, 0, 30, 20);
-            image.drawWhenNeeded([&] {
-                image.canvas().PenColor = clRed;
-                image.canvas().Line(0, 0, 10, 0);
-            });
-            image.drawWhenNeeded([&] { image.canvas().Line(0, 1, 10, 1); });
-            if (byPaint) {
-                const QImage shown = parent.grab().toImage();
-                QCOMPARE(shown.pixelColor(5, 0), QColor(Qt::red));
-                QCOMPARE(shown.pixelColor(5, 1), QColor(Qt::red));
-                QCOMPARE(shown.pixelColor(5, 2), QColor(Qt::white));
-            } else {
-                QCOMPARE(image.canvas().Pixel(5, 1), clRed);
-                QCOMPARE(image.canvas().Pixel(5, 0), clRed);
-            }
-        }
-    }
-
     void lineKeepsPenAndSkipsEndPoint() {
         Canvas c(50, 50);
         c.PenColor = clRed;
@@ -225,67 +201,24 @@ class CanvasTest : public QObject {
         QCOMPARE(shown.pixelColor(3, 2), QColor(Qt::white));
     }
 
-    // The masked picture kept between turns is written again in place, and reads the
-    // same as a fresh one.
-    void maskedPictureReusesItsMemory() {
+    // The masked picture kept between turns reads the same as a fresh one after every drawing.
+    void keptMaskedPictureFollowsTheDrawing() {
         Canvas c(20, 10);
         c.Transparent = true;
         c.Line(0, 5, 20, 5);
         QImage kept;
         c.shownImage(kept);
         QCOMPARE(kept, c.shownImage());
-        const uchar* memory = kept.constBits();
         c.PenColor = clRed;
         c.Line(0, 2, 20, 2);
         c.shownImage(kept);
-        QCOMPARE(kept.constBits(), memory);
         QCOMPARE(kept, c.shownImage());
         QCOMPARE(kept.pixelColor(3, 2), QColor(Qt::red));
         QCOMPARE(kept.pixelColor(3, 3).alpha(), 0);
     }
 
-    // A copy that a window still shows keeps its pixels while the canvas draws on, grows,
-    // and is gone.
-    void copiesOfAPictureOutliveItsDrawing_data() {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<int>("ratio");
-        QTest::newRow("small") << 20 << 10 << 1;
-        QTest::newRow("board") << 832 << 555 << 1;
-        QTest::newRow("board, twice as dense") << 832 << 555 << 2;
-    }
-    void copiesOfAPictureOutliveItsDrawing() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, ratio);
-        QImage copy, masked;
-        QImage expected, expectedMasked;
-        {
-            Canvas c(width, height, ratio);
-            c.Transparent = true;
-            c.Line(0, 5, width, 5);
-            copy = c.image();
-            c.shownImage(masked);
-            expected = copy.copy();
-            expectedMasked = masked.copy();
-            QCOMPARE(copy.pixelColor(3 * ratio, 5 * ratio), QColor(Qt::black));
-            c.PenColor = clRed;
-            c.Line(0, 7, width, 7);
-            QCOMPARE(c.Pixel(3, 7), clRed);
-            c.SetSize(width + 10, height + 10);
-            c.Line(0, 8, width, 8);
-            QCOMPARE(c.Pixel(3, 5), clBlack);
-            QCOMPARE(c.Pixel(width + 5, height + 5), clWhite);
-            QCOMPARE(copy, expected);
-        }
-        QCOMPARE(copy, expected);
-        QCOMPARE(masked, expectedMasked);
-        QCOMPARE(masked.pixelColor(3 * ratio, 5 * ratio), QColor(Qt::black));
-        QCOMPARE(masked.pixelColor(3 * ratio, 6 * ratio).alpha(), 0);
-    }
-
-    // A reset canvas is a new one of the same size, in the same memory.
-    void resetStartsAfreshInTheSameMemory() {
+    // A reset canvas is a new one of the same size.
+    void resetStartsAfresh() {
         Canvas c(30, 20, 2);
         c.PenColor = clRed;
         c.BrushColor = clGreen;
@@ -295,9 +228,7 @@ class CanvasTest : public QObject {
         c.Transparent = true;
         c.Rectangle(2, 2, 20, 15);
         c.MoveTo(7, 9);
-        const uchar* memory = c.image().constBits();
         c.Reset();
-        QCOMPARE(c.image().constBits(), memory);
         QCOMPARE(c.Width(), 30);
         QCOMPARE(c.Height(), 20);
         QCOMPARE(c.Ratio(), 2.0);

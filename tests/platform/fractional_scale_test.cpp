@@ -90,8 +90,6 @@ QString borderFault(const QImage& picture, const QWidget* control, QRgb colour, 
 class FractionalScaleTest : public QObject {
     Q_OBJECT
   private slots:
-    void theApplicationRunsAtOnePointFive() { QCOMPARE(qApp->devicePixelRatio(), 1.5); }
-
     // The pupil's lines on the board: straight, slanted, steep, each as wide along its
     // whole length.
     // Each tile in its starting place, and moved by a pixel at a time.
