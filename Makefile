@@ -108,7 +108,7 @@ soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/large.json LC_ALL=C.UTF-8 ZW_STORM_SEED=$(SOAK_SEED) \
 	  ZW_STORM_ACTIONS=$(SOAK_ACTIONS) nice tests/event_storm_test
 
-# The README's pictures: every window with a fixed task, rendered offscreen.
+# The gallery's pictures (docs/gallery.md): every window with a fixed task, rendered offscreen.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/large.json LC_ALL=C.UTF-8 $(BUILD)/tests/zahlwirbel_screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/large.json LC_ALL=C.UTF-8 QT_SCALE_FACTOR=1.5 \

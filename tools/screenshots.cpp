@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders the main window and every exercise window, each with a task posed and
-// answered, into PNG files for the README (`make screenshots` writes docs/screenshots/).
+// answered, into PNG files for the gallery (`make screenshots` writes docs/screenshots/).
 // The random draws come from a fixed seed, so every run shows the same tasks.
 
 #include "app/forms.h"
