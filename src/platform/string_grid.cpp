@@ -3,7 +3,7 @@
 
 #include "platform/string_grid.h"
 
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/controls.h"
 #include "platform/image_control.h"
 

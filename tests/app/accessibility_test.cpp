@@ -11,7 +11,7 @@
 #include "arithmetic/clever_sum.h"
 #include "arithmetic/worksheet.h"
 #include "geometry/board.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "shared/evaluation.h"
 #include "support/program.h"
 

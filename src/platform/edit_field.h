@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Zahlwirbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The answer fields as a screen reader reads them: Qt's own interface reports each
+// character as a style run of no length, and Orca, which reads a field by its runs, said
+// "1" for a field that holds "12" when the focus came to it.
+
+class QAccessibleInterface;
+class QLineEdit;
+
+// The interface of a field of the program's windows: its text is one run without style.
+QAccessibleInterface* editFieldInterface(QLineEdit* edit);
