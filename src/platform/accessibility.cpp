@@ -5,7 +5,6 @@
 
 #include "platform/announcer.h"
 #include "platform/edit_field.h"
-#include "platform/event_order.h"
 #include "platform/label_names.h"
 
 #include <QAccessible>
@@ -29,5 +28,4 @@ void installAccessibility() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(interfaceFor);
-    installEventOrder();
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What a screen reader gets from the windows beyond Qt's own: the interfaces of the
-// program's labels, fields and announcements, and the order of Qt's events.
+// What a screen reader gets from the windows beyond Qt's own interfaces: the program's
+// labels, fields and announcements.
 
-// Installs them; CreateForms calls it before any window exists.
+// Installs their interfaces; CreateForms calls it before any window exists.
 void installAccessibility();

@@ -5,70 +5,69 @@
 
 #include "platform/announcer.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
-// An edit that gets the focus by Tab selects its text, and Qt reports that caret before the
-// focus itself. Orca takes a field whose caret moves for the focus, silently, and then
-// ignores the focus: the pupil would hear nothing. Until the focus is reported, the
-// arriving field's caret and selection are not passed on; the focus event says them.
-QPointer<QObject>& focusArriving() {
-    static QPointer<QObject> arriving;
-    return arriving;
+// The focus on its way to a control, and what the program's handler does until Qt
+// reports it: hold back the arriving field's caret and selection, or say a text instead.
+struct Arrival {
+    QPointer<QObject> field;
+    QPointer<QWidget> replaced;
+    QString said;
+    QAccessible::UpdateHandler previous = nullptr;
+    bool handling = false;
+};
+
+Arrival& arrival() {
+    static Arrival a;
+    return a;
 }
 
-QAccessible::UpdateHandler& nextHandler() {
-    static QAccessible::UpdateHandler next = nullptr;
-    return next;
+// Gives Qt's way back to whatever stood there before.
+void arrived() {
+    Arrival& a = arrival();
+    a.field = nullptr;
+    a.replaced = nullptr;
+    if (!a.handling) return;
+    a.handling = false;
+    QAccessible::installUpdateHandler(a.previous);
 }
 
-// A grid whose cell editor closes gets the focus back, and Qt reports the table, which a
-// screen reader reads out whole, summary and description, after every digit. The focus
-// only comes home: the cell that took the digit is said instead.
-bool comesBackFromItsEditor(QAccessibleEvent* event) {
-    // The grid whose cell editor had the focus; the editor itself is gone by now.
-    static QPointer<QAbstractItemView> edited;
-    auto* view = qobject_cast<QAbstractItemView*>(event->object());
-    const bool back = view && event->child() < 0 && view == edited;
-    auto* focused = qobject_cast<QWidget*>(event->object());
-    QWidget* around = focused && focused->parentWidget() ? focused->parentWidget()->parentWidget() : nullptr;
-    edited = qobject_cast<QAbstractItemView*>(around);
-    if (edited && focused->parentWidget() != edited->viewport()) edited = nullptr;
-    return back;
-}
-
-void passOn(QAccessibleEvent* event) {
+void whileArriving(QAccessibleEvent* event) {
+    Arrival& a = arrival();
     const QAccessible::Event type = event->type();
-    QPointer<QObject>& arriving = focusArriving();
-    if (arriving && event->object() == arriving) {
-        if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) return;
-        if (type == QAccessible::Focus) arriving = nullptr;
-    }
-    if (type == QAccessible::Focus && comesBackFromItsEditor(event)) {
-        auto* view = static_cast<QAbstractItemView*>(event->object());
-        if (QAccessibleInterface* table = event->accessibleInterface())
-            if (QAccessibleTableInterface* cells = table->tableInterface())
-                if (QAccessibleInterface* cell =
-                        cells->cellAt(view->currentIndex().row(), view->currentIndex().column()))
-                    announce(view, {cell->text(QAccessible::Name)});
+    if (a.field && event->object() == a.field &&
+        (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged))
+        return;
+    const QAccessible::UpdateHandler previous = a.previous;
+    if (a.replaced && event->object() == a.replaced && type == QAccessible::Focus && event->child() < 0) {
+        announce(a.replaced, {a.said});
+        arrived();
         return;
     }
-    if (QAccessible::UpdateHandler next = nextHandler()) {
-        next(event);
-        return;
+    // Any other event ends the wait and goes on as Qt would have sent it. Qt updates a
+    // table's cache of cells before it calls a handler, and would do so again if a model
+    // change came through here; none comes while a focus arrives.
+    arrived();
+    if (previous)
+        previous(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+void expectFocus() {
+    Arrival& a = arrival();
+    if (!a.handling) {
+        a.previous = QAccessible::installUpdateHandler(whileArriving);
+        a.handling = true;
     }
-    // The bridge is what Qt calls when no handler is installed. Qt updates a table's cache
-    // of cells before it calls a handler, and does so again here: harmless for the cells,
-    // which follow their model index; only the grids' hidden header cells, empty and
-    // silent, would move twice when columns come or go.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(passOn);
+    // Qt reports the focus right after the focus-in event, if at all.
+    QTimer::singleShot(0, qApp, [] { arrived(); });
 }
 
 class FocusFirst : public QObject {
@@ -76,9 +75,8 @@ class FocusFirst : public QObject {
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
-            focusArriving() = watched;
-            // Qt reports the focus right after this event, if at all.
-            QTimer::singleShot(0, qApp, [] { focusArriving() = nullptr; });
+            expectFocus();
+            arrival().field = watched;
         }
         return false;
     }
@@ -91,6 +89,9 @@ void focusBeforeCaret(QWidget* edit) {
     edit->installEventFilter(filter);
 }
 
-void installEventOrder() {
-    nextHandler() = QAccessible::installUpdateHandler(passOn);
+void sayInsteadOfFocus(QWidget* widget, const QString& said) {
+    expectFocus();
+    Arrival& a = arrival();
+    a.replaced = widget;
+    a.said = said;
 }

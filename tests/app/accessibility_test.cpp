@@ -77,8 +77,10 @@ struct Heard {
     ~Heard() { setAnnouncementSink({}); }
 };
 
-// Every event Qt passes to the screen reader, as long as it is switched on: installed
-// before the program's own handler, which passes its events on here.
+// Every event that reaches the screen reader: recorded by a handler installed before the
+// program starts, where Qt's bridge would be. Qt 6.8 hands its events to an installed
+// handler also without a screen reader; Qt 6.4 hands over none while no reader is active,
+// as under the offscreen platform.
 struct Passed {
     QAccessible::Event type;
     QObject* object;
@@ -98,28 +100,36 @@ QList<Passed>& passed() {
 void recordPassed(QAccessibleEvent* event) {
     passed() << Passed{event->type(), event->object(), event->child()};
 }
+bool qtHandsOverNone = false;
 
-// What Qt hands to the program's handler, recorded in front of it while this lives. Qt 6.8
-// hands its events to an installed handler also without a screen reader, Qt 6.4 hands over
-// none: there a test plays Qt's events through the handler by hand, in Qt's order.
-struct Delivered {
-    static inline QList<Passed> events;
-    static inline QAccessible::UpdateHandler programs = nullptr;
-    static void record(QAccessibleEvent* event) {
-        events << Passed{event->type(), event->object(), event->child()};
-        programs(event);
+// The handler Qt calls now.
+QAccessible::UpdateHandler installedHandler() {
+    QAccessible::UpdateHandler now = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(now);
+    return now;
+}
+
+// Where Qt hands over none, plays the event through the handler it would call for a reader.
+void unlessHandedOver(QAccessibleEvent&& event) {
+    if (qtHandsOverNone) installedHandler()(&event);
+}
+
+// Qt reports a focus change to a reader right after the change, after what the control
+// reported on its focus-in (`before`). Where Qt hands over none, this plays them so.
+class FocusReports {
+  public:
+    explicit FocusReports(std::function<void(QWidget* now)> before = {}) {
+        m_connection =
+            QObject::connect(qApp, &QApplication::focusChanged, qApp, [before](QWidget*, QWidget* now) {
+                if (!now) return;
+                if (before) before(now);
+                unlessHandedOver(QAccessibleEvent(now, QAccessible::Focus));
+            });
     }
-    Delivered() { programs = QAccessible::installUpdateHandler(record); }
-    ~Delivered() {
-        QAccessible::installUpdateHandler(programs);
-        events.clear();
-    }
-    void clear() { events.clear(); }
-    Events to(const QObject* object) const { return typesFor(events, object); }
-    // Plays the event where Qt has not handed one of its type to its object.
-    void unlessDelivered(QAccessibleEvent&& event) {
-        if (!to(event.object()).contains(event.type())) record(&event);
-    }
+    ~FocusReports() { QObject::disconnect(m_connection); }
+
+  private:
+    QMetaObject::Connection m_connection;
 };
 
 // Plays a step as the pupil does: a key to the focused control ("Tab", "Shift+Tab",
@@ -153,7 +163,13 @@ void play(QWidget* w, const QString& step) {
 class AccessibilityTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QAccessible::installUpdateHandler(recordPassed); }
+    void initTestCase() {
+        QAccessible::installUpdateHandler(recordPassed);
+        QAccessibleEvent probe(qApp, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&probe);
+        qtHandsOverNone = passed().isEmpty();
+        passed().clear();
+    }
 
     void everyControlOfEveryWindowHasAName_data() {
         QTest::addColumn<QString>("menu");
@@ -458,33 +474,39 @@ class AccessibilityTest : public QObject {
         QCOMPARE(heard.said, said);
     }
 
-    // A field reached by Tab moves its caret before Qt reports its focus (Qt 6.4 and 6.8):
-    // a screen reader that hears of the caret first takes it for the focus and says nothing.
+    // A field reached by Tab selects its text and moves its caret before Qt reports its
+    // focus (Qt 6.4 and 6.8): a screen reader that hears of the caret first takes it for the
+    // focus and says nothing.
     void fieldsReachedByTabAreFocusedFirst() {
         Program program;
         withModal("MenuItem6", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             Form6->Edit1->setFocus();
+            FocusReports reports([](QWidget* now) {
+                if (auto* field = qobject_cast<QLineEdit*>(now)) {
+                    unlessHandedOver(QAccessibleTextSelectionEvent(field, 0, int(field->text().size())));
+                    unlessHandedOver(QAccessibleTextCursorEvent(field, field->cursorPosition()));
+                }
+            });
             for (QLineEdit* next : {Form6->Edit2, Form6->Edit4, Form6->Edit3, Form6->Edit5, Form6->Edit6}) {
-                Delivered delivered;
                 passed().clear();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);
-                if (delivered.to(next).isEmpty()) {
-                    delivered.unlessDelivered(QAccessibleTextSelectionEvent(next, 0, next->text().size()));
-                    delivered.unlessDelivered(QAccessibleTextCursorEvent(next, next->cursorPosition()));
-                    delivered.unlessDelivered(QAccessibleEvent(next, QAccessible::Focus));
-                }
-                QCOMPARE(delivered.to(next), (Events{QAccessible::TextSelectionChanged,
-                                                     QAccessible::TextCaretMoved, QAccessible::Focus}));
                 QCOMPARE(typesFor(passed(), next), Events{QAccessible::Focus});
                 // Once the focus is told, the caret is told again as it moves.
                 passed().clear();
-                delivered.clear();
                 QTest::keyClicks(next, "1");
-                delivered.unlessDelivered(QAccessibleTextCursorEvent(next, next->cursorPosition()));
+                unlessHandedOver(QAccessibleTextCursorEvent(next, next->cursorPosition()));
                 QVERIFY(typesFor(passed(), next).contains(QAccessible::TextCaretMoved));
             }
+            // Once the focus has arrived, Qt calls the handler it called before: every other
+            // event, a table's model change among them, takes Qt's own way to the reader, once.
+            QTRY_VERIFY(installedHandler() == recordPassed);
+            passed().clear();
+            QAccessibleEvent named(Form6->Edit6, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+            unlessHandedOver(QAccessibleEvent(Form6->Edit6, QAccessible::NameChanged));
+            QCOMPARE(typesFor(passed(), Form6->Edit6), Events{QAccessible::NameChanged});
         });
     }
 
@@ -530,51 +552,35 @@ class AccessibilityTest : public QObject {
             const int row = grid->currentRow(), column = grid->currentColumn();
             QTest::qWait(50);
             Heard heard;
-            Delivered delivered;
+            FocusReports reports;
             QTest::keyClicks(grid, "7");
             QWidget* editor = QApplication::focusWidget();
             QVERIFY(editor && editor != grid);
-            delivered.unlessDelivered(QAccessibleEvent(editor, QAccessible::Focus));
             passed().clear();
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), grid);
-            delivered.unlessDelivered(QAccessibleEvent(grid, QAccessible::Focus));
-            // Qt tells the focus of the whole table (Qt 6.4 and 6.8), not of its square.
-            const auto focusOnGrid =
-                std::find_if(delivered.events.cbegin(), delivered.events.cend(), [grid](const Passed& e) {
-                    return e.object == grid && e.type == QAccessible::Focus;
-                });
-            QVERIFY(focusOnGrid != delivered.events.cend());
-            QCOMPARE(focusOnGrid->child, -1);
             QVERIFY(!typesFor(passed(), grid).contains(QAccessible::Focus));
-            QTest::qWait(50);
-            QCOMPARE(heard.said, QStringList{grid->CellName(column, row)});
+            QTRY_COMPARE(heard.said, QStringList{grid->CellName(column, row)});
             QCOMPARE(grid->CellName(column, row),
                      QStringLiteral("Zeile %1, Spalte %2: 7").arg(row + 1).arg(column + 1));
 
-            // Typed, then on to the right: the digit stays, the next square is said; where Qt
-            // tells the focus coming back (Qt 6.8, and any Qt with a reader), the square the
-            // editor closed on is said before it. Nothing is played here.
+            // Typed, then on to the right: the digit stays, the square it was typed in is
+            // said, then the next one.
             heard.said.clear();
-            delivered.clear();
             QTest::keyClicks(grid, "8");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             QCOMPARE(grid->Cells(column, row), QStringLiteral("8"));
-            QTest::qWait(50);
-            const QString next = grid->CellName(column + 1, row);
-            QCOMPARE(heard.said, QStringList{delivered.to(grid).contains(QAccessible::Focus)
-                                                 ? grid->CellName(column, row) + QStringLiteral(". ") + next
-                                                 : next});
+            QTRY_COMPARE(heard.said, QStringList{grid->CellName(column, row) + QStringLiteral(". ") +
+                                                 grid->CellName(column + 1, row)});
 
             // From any other control the grid is read as a table, as a reader enters one.
-            delivered.clear();
             Form13->BitBtn3->setFocus();
-            delivered.unlessDelivered(QAccessibleEvent(Form13->BitBtn3, QAccessible::Focus));
             passed().clear();
-            delivered.clear();
             grid->setFocus();
-            delivered.unlessDelivered(QAccessibleEvent(grid, QAccessible::Focus));
             QCOMPARE(typesFor(passed(), grid), Events{QAccessible::Focus});
+            const auto focus = std::find_if(passed().cbegin(), passed().cend(),
+                                            [grid](const Passed& e) { return e.object == grid; });
+            QCOMPARE(focus->child, -1);
         });
     }
 
