@@ -63,14 +63,18 @@ class EditField : public QAccessibleWidget,
     void setSelection(int, int startOffset, int endOffset) override {
         edit()->setSelection(startOffset, endOffset - startOffset);
     }
-    // Where a character is drawn, from the text's widths left of it.
+    // Where a character is drawn: from where Qt draws the caret, which follows the field's
+    // alignment and scrolling (the caret stands in the middle of the rectangle Qt gives for
+    // it), by the widths of the text between the caret and the character.
     QRect characterRect(int offset) const override {
         const QString shown = edit()->text();
         if (offset < 0 || offset >= shown.size()) return QRect();
         const QFontMetrics metrics(edit()->font());
-        const QRect inside = edit()->contentsRect().marginsRemoved(edit()->textMargins());
-        const int x = inside.x() + metrics.horizontalAdvance(shown.left(offset));
-        const QRect local(x, inside.y(), metrics.horizontalAdvance(shown.at(offset)), inside.height());
+        const QRectF caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+        const int x = qRound(caret.center().x()) + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
+        const QRect local(x, qRound(caret.y()), metrics.horizontalAdvance(shown.at(offset)),
+                          qRound(caret.height()));
         return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {

@@ -535,8 +535,69 @@ class AccessibilityTest : public QObject {
             int start = -1, end = -1;
             text->selection(0, &start, &end);
             QCOMPARE(std::pair(start, end), std::pair(0, 2));
-            QVERIFY(text->characterRect(1).width() > 0);
-            QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+        });
+    }
+
+    // A reader, or a magnifier that follows it, is told where each character of a field
+    // is drawn, also where the field centres its text.
+    void fieldsTellWhereTheirCharactersAre_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("left") << "MenuItem6"
+                              << "Edit6"
+                              << "12";
+        QTest::newRow("centred") << "klammern"
+                                 << "Edit1"
+                                 << "+";
+        QTest::newRow("centred, wider") << "klammern"
+                                        << "Edit1"
+                                        << "-+";
+    }
+    void fieldsTellWhereTheirCharactersAre() {
+        QFETCH(QString, menu);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        Program program;
+        withModal(menu.toLatin1().constData(), [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            auto* field = control<QLineEdit>(w, fieldName.toLatin1().constData());
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+            // As the field is drawn now, without its caret.
+            field->clearFocus();
+            const QImage drawn = field->grab().toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            QAccessibleTextInterface* text = accessible(field)->textInterface();
+            QList<QRect> characters;
+            for (int offset = 0; offset < typed.size(); ++offset) {
+                const QRect r = text->characterRect(offset);
+                characters << QRect(field->mapFromGlobal(r.topLeft()), r.size());
+            }
+            // The columns with writing on them, between the field's frames.
+            QList<int> written;
+            const int ink = qGray(field->palette().color(QPalette::Text).rgb());
+            for (int x = int(3 * ratio); x < drawn.width() - int(3 * ratio); ++x)
+                for (int y = int(characters[0].top() * ratio); y <= int(characters[0].bottom() * ratio); ++y)
+                    if (qAbs(qGray(drawn.pixel(x, y)) - ink) < 64) {
+                        written << int(x / ratio);
+                        break;
+                    }
+            QVERIFY(!written.isEmpty());
+            const QString where = QStringLiteral("writing from %1 to %2, characters from %3 to %4")
+                                      .arg(written.first())
+                                      .arg(written.last())
+                                      .arg(characters.first().left())
+                                      .arg(characters.last().right());
+            QVERIFY2(written.first() >= characters.first().left() &&
+                         written.last() <= characters.last().right(),
+                     qPrintable(where));
+            for (const QRect& c : characters)
+                QVERIFY2(std::any_of(written.cbegin(), written.cend(),
+                                     [&c](int x) { return x >= c.left() && x <= c.right(); }),
+                         qPrintable(where));
+            for (int offset = 0; offset < typed.size(); ++offset)
+                QCOMPARE(text->offsetAtPoint(text->characterRect(offset).center()), offset);
         });
     }
 
