@@ -167,8 +167,6 @@ void announce(QWidget* window, const QStringList& texts) {
 }
 
 void announceAfterPause(QWidget* window, const QString& text) {
-    // Long enough for a key's repeat and a pupil's quick presses, short enough to follow.
-    constexpr int pauseMs = 800;
     static QPointer<QTimer> timer;
     static QPointer<QWidget> source;
     static QString latest;
@@ -183,7 +181,7 @@ void announceAfterPause(QWidget* window, const QString& text) {
     }
     source = window;
     latest = text;
-    timer->start(pauseMs);
+    timer->start(keyPauseMs);
 }
 
 void sendAnnouncements() {

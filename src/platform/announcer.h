@@ -18,8 +18,11 @@ class QWidget;
 // change makes the reader say; a window not shown yet says its last announcement once it
 // has been activated.
 void announce(QWidget* window, const QStringList& texts);
-// Says text once the keys have paused: a run of quick steps (a pen or tile moved key by
-// key) is told once, by its last text, and a later text replaces one not yet said.
+// Says text once the keys have paused for keyPauseMs: a run of quick steps (a pen or tile
+// moved key by key) is told once, by its last text, and a later text replaces one not yet
+// said. The pause is long enough for a key's repeat and a pupil's quick presses, short
+// enough to follow.
+inline constexpr int keyPauseMs = 800;
 void announceAfterPause(QWidget* window, const QString& text);
 // Called by the handler boundary after every handler.
 void sendAnnouncements();

@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -132,12 +134,23 @@ class FocusReports {
     QMetaObject::Connection m_connection;
 };
 
+// Waits until what the keys pressed so far tell after their pause has been said: on a
+// timer that runs out after the announcer's, whose pause began before it.
+void waitOutThePause() {
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(Qt::PreciseTimer);
+    QSignalSpy ranOut(&later, &QTimer::timeout);
+    later.start(keyPauseMs + keyPauseMs / 10); // the announcer's, a coarse timer, may run 5 % late
+    QVERIFY(ranOut.wait(10 * keyPauseMs));
+}
+
 // Plays a step as the pupil does: a key to the focused control ("Tab", "Shift+Tab",
 // "Right", "Space", "Plus"), "focus:NAME" or "click:NAME" on a control of the
-// window, or "pause", which waits as long as a pupil who has stopped pressing keys.
+// window, or "pause", which waits as a pupil who has stopped pressing keys.
 void play(QWidget* w, const QString& step) {
     if (step == QLatin1String("pause")) {
-        QTest::qWait(1000);
+        waitOutThePause();
         return;
     }
     if (step.startsWith(QLatin1String("focus:"))) {
@@ -467,10 +480,11 @@ class AccessibilityTest : public QObject {
             QTest::qWait(50); // what the opening says goes out first
             for (const QString& step : steps)
                 play(w, step);
-            QTest::qWait(1000);
+            waitOutThePause();
             QCOMPARE(heard.said, said);
         });
-        QTest::qWait(1000);
+        // Nothing is said for a window that has closed.
+        waitOutThePause();
         QCOMPARE(heard.said, said);
     }
 
@@ -656,12 +670,12 @@ class AccessibilityTest : public QObject {
             tile->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 8; ++i)
                 play(w, "Down");
-            QTest::qWait(1000);
+            waitOutThePause();
             QCOMPARE(heard.said.mid(1),
                      QStringList{QStringLiteral("Zahl %1 in der ersten Klammer vorn").arg(tile->Wert)});
             for (int i = 0; i < 7; ++i)
                 play(w, "Down");
-            QTest::qWait(1000);
+            waitOutThePause();
             QCOMPARE(heard.said.mid(2),
                      QStringList{QStringLiteral("Zahl %1 nicht in der Vorlage").arg(tile->Wert)});
         });
