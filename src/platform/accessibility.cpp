@@ -13,7 +13,9 @@
 
 namespace {
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (QAccessibleInterface* line = statusLineInterface(className, object)) return line;
+#endif
     // Qt's own interfaces serve the other windows (the menu, message boxes).
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !widget->window()->inherits("TForm")) return nullptr;

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Qt 6.4 has no announcement call, and a screen reader ignores its name and description
 // changes (the bridge sends them without the new text). What Orca does speak, wherever
 // the focus is, is a notification of a status line being shown: nothing but its name,
@@ -73,6 +74,7 @@ Notice* notice() {
     if (!n) n = new Notice(new StatusLine(qApp));
     return n;
 }
+#endif
 
 struct Pending {
     QPointer<QWidget> window;
@@ -113,12 +115,18 @@ SayWhenActivated* sayWhenActivated() {
     return filter;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void say(QWidget* window, const QString& text) {
+    QAccessibleAnnouncementEvent said(window, text);
+    QAccessible::updateAccessibility(&said);
+}
+#else
 AnnouncementSink& sink() {
     static AnnouncementSink s;
     return s;
 }
 
-void say(const QString& text) {
+void say(QWidget*, const QString& text) {
     Notice* n = notice();
     n->text = text;
     QAccessibleEvent shown(n, QAccessible::ObjectShow);
@@ -127,6 +135,7 @@ void say(const QString& text) {
     else
         QAccessible::updateAccessibility(&shown);
 }
+#endif
 
 // Sentences one after the other, each closed by a full stop unless it has its own mark.
 QString joinSentences(const QStringList& texts) {
@@ -139,12 +148,6 @@ QString joinSentences(const QStringList& texts) {
     return joined;
 }
 } // namespace
-
-QAccessibleInterface* statusLineInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("StatusLine")) return new StatusLineInterface(object);
-    if (className == QLatin1String("Notice")) return new NoticeInterface(object);
-    return nullptr;
-}
 
 void announce(QWidget* window, const QStringList& texts) {
     QStringList said;
@@ -188,17 +191,27 @@ void sendAnnouncements() {
     auto& all = pending();
     std::erase_if(all, [](const Pending& p) { return p.window.isNull(); });
     QStringList texts;
-    std::erase_if(all, [&texts](const Pending& p) {
+    QWidget* from = nullptr;
+    std::erase_if(all, [&texts, &from](const Pending& p) {
         if (!p.window->isVisible()) return false;
         texts << (p.onOpening ? notShownBy(p.window, p.texts) : p.texts);
+        if (!from) from = p.window;
         return true;
     });
-    // One notice: a second one at once would cut the first short.
-    if (!texts.isEmpty()) say(joinSentences(texts));
+    // One announcement: a second one at once would cut the first short.
+    if (!texts.isEmpty()) say(from, joinSentences(texts));
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void setAnnouncementSink(AnnouncementSink s) {
     sink() = std::move(s);
 }
+
+QAccessibleInterface* statusLineInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("StatusLine")) return new StatusLineInterface(object);
+    if (className == QLatin1String("Notice")) return new NoticeInterface(object);
+    return nullptr;
+}
+#endif
 
 #include "announcer.moc"

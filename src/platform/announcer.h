@@ -6,6 +6,7 @@
 // reader, wherever the keyboard focus is.
 
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
 
 class QAccessibleEvent;
@@ -27,6 +28,7 @@ void announceAfterPause(QWidget* window, const QString& text);
 // Called by the handler boundary after every handler.
 void sendAnnouncements();
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Where announcements go: Qt's accessibility bridge, or a test that records them (Qt 6.4
 // passes no event on while no screen reader is active, as under the offscreen platform).
 using AnnouncementSink = std::function<void(QAccessibleEvent* event)>;
@@ -34,3 +36,4 @@ void setAnnouncementSink(AnnouncementSink sink); // empty restores the bridge
 
 // The interfaces of the line that carries the announcements.
 QAccessibleInterface* statusLineInterface(const QString& className, QObject* object);
+#endif

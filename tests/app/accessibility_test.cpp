@@ -59,26 +59,6 @@ bool showsNothing(QWidget* w) {
     return QString(l->text()).remove(QRegularExpression(drawn)).isEmpty();
 }
 
-// What a screen reader is told: the notices the program shows, as Qt's accessibility
-// bridge would get them. Orca speaks such a notice wherever the focus is, and only its
-// name when it lies in a status line of the application itself, outside every window.
-struct Heard {
-    QStringList said;
-    Heard() {
-        setAnnouncementSink([this](QAccessibleEvent* event) {
-            QCOMPARE(event->type(), QAccessible::ObjectShow);
-            QAccessibleInterface* notice = event->accessibleInterface();
-            QVERIFY(notice && notice->role() == QAccessible::Notification);
-            QAccessibleInterface* line = notice->parent();
-            QVERIFY(line && line->role() == QAccessible::StatusBar);
-            QCOMPARE(line->child(0), notice);
-            QVERIFY(line->parent() && line->parent()->role() == QAccessible::Application);
-            said << notice->text(QAccessible::Name);
-        });
-    }
-    ~Heard() { setAnnouncementSink({}); }
-};
-
 // Every event that reaches the screen reader: recorded by a handler installed before the
 // program starts, where Qt's bridge would be. Qt 6.8 hands its events to an installed
 // handler also without a screen reader; Qt 6.4 hands over none while no reader is active,
@@ -99,10 +79,50 @@ QList<Passed>& passed() {
     static QList<Passed> events;
     return events;
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// What a screen reader is told: Qt's announcements, as they reach it, from the window that
+// poses them.
+struct Heard {
+    QStringList said;
+    static inline Heard* listening = nullptr;
+    Heard() { listening = this; }
+    ~Heard() { listening = nullptr; }
+    void hear(QAccessibleEvent* event) {
+        auto* window = qobject_cast<QWidget*>(event->object());
+        QVERIFY(window && window->isWindow() && window->isVisible());
+        said << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+};
+#else
+// What a screen reader is told: the notices the program shows, as Qt's accessibility
+// bridge would get them. Orca speaks such a notice wherever the focus is, and only its
+// name when it lies in a status line of the application itself, outside every window.
+struct Heard {
+    QStringList said;
+    Heard() {
+        setAnnouncementSink([this](QAccessibleEvent* event) {
+            QCOMPARE(event->type(), QAccessible::ObjectShow);
+            QAccessibleInterface* notice = event->accessibleInterface();
+            QVERIFY(notice && notice->role() == QAccessible::Notification);
+            QAccessibleInterface* line = notice->parent();
+            QVERIFY(line && line->role() == QAccessible::StatusBar);
+            QCOMPARE(line->child(0), notice);
+            QVERIFY(line->parent() && line->parent()->role() == QAccessible::Application);
+            said << notice->text(QAccessible::Name);
+        });
+    }
+    ~Heard() { setAnnouncementSink({}); }
+};
+#endif
+
 void recordPassed(QAccessibleEvent* event) {
     passed() << Passed{event->type(), event->object(), event->child()};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement && Heard::listening) Heard::listening->hear(event);
+#endif
 }
-bool qtHandsOverNone = false;
+bool qtHandsOverNone = false; // found out before the first test
 
 // The handler Qt calls now.
 QAccessible::UpdateHandler installedHandler() {
