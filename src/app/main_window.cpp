@@ -5,7 +5,7 @@
 
 #include "app/forms.h"
 #include "app/menu_keys.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/form.h"
 #include "platform/handler.h"
 #include "shared/difficulty.h"

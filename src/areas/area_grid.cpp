@@ -6,7 +6,7 @@
 #include "core/area_grid_logic.h"
 #include "core/decimal_answer_logic.h"
 #include "core/rtl.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
 #include "shared/evaluation.h"
 #include "shared/records.h"

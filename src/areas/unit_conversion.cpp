@@ -7,7 +7,7 @@
 #include "core/rtl.h"
 #include "core/spoken_logic.h"
 #include "core/unit_conversion_logic.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
 #include "shared/evaluation.h"
 #include "shared/records.h"

@@ -5,7 +5,7 @@
 
 #include "core/rtl.h"
 #include "core/spoken_logic.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"

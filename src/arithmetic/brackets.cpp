@@ -6,7 +6,7 @@
 #include "core/brackets_logic.h"
 #include "core/rtl.h"
 #include "core/spoken_logic.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
 #include "shared/difficulty.h"
 #include "shared/records.h"

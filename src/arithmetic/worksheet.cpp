@@ -5,8 +5,9 @@
 
 #include "core/rtl.h"
 #include "core/spoken_logic.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
+#include "platform/label_names.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

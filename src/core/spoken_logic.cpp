@@ -64,3 +64,11 @@ QString spokenTerm(const QString& shown) {
     endNumber();
     return words.join(QLatin1Char(' '));
 }
+
+QString withDecimalComma(const QString& shown) {
+    QString spoken = shown;
+    for (qsizetype i = 1; i + 1 < spoken.size(); ++i)
+        if (spoken.at(i) == QLatin1Char('.') && spoken.at(i - 1).isDigit() && spoken.at(i + 1).isDigit())
+            spoken[i] = QLatin1Char(',');
+    return spoken;
+}

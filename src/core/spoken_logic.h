@@ -9,3 +9,7 @@
 // "-12 - ( -5 )" is "minus 12 minus Klammer auf minus 5 Klammer zu", "7.98" is "7,98",
 // "m²" is "Quadratmeter".
 QString spokenTerm(const QString& shown);
+
+// A decimal point between digits as the comma a German reader says: "Lösung: 8.07" is
+// "Lösung: 8,07"; everything else stays as shown.
+QString withDecimalComma(const QString& shown);

@@ -4,7 +4,7 @@
 #include "fractions/compare.h"
 
 #include "core/rtl.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
 
 namespace {

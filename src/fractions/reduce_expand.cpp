@@ -4,7 +4,7 @@
 #include "fractions/reduce_expand.h"
 
 #include "core/rtl.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"

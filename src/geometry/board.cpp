@@ -4,7 +4,6 @@
 #include "geometry/board.h"
 
 #include "core/rtl.h"
-#include "platform/accessibility.h"
 #include "platform/handler.h"
 
 #include <QEvent>

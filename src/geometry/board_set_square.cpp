@@ -7,7 +7,7 @@
 
 #include "core/rtl.h"
 #include "geometry/set_square.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 
 #include <QEvent>
 #include <QPainter>

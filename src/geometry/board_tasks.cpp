@@ -5,7 +5,7 @@
 #include "geometry/board.h"
 
 #include "core/rtl.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 
 #include <cmath>
 

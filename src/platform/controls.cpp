@@ -3,7 +3,7 @@
 
 #include "platform/controls.h"
 
-#include "platform/accessibility.h"
+#include "platform/event_order.h"
 #include "platform/form.h"
 #include "platform/string_grid.h"
 

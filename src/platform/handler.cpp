@@ -4,7 +4,7 @@
 #include "platform/handler.h"
 
 #include "core/rtl.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 
 #include "platform/image_control.h"
 
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/focus_marks.h"
 #include "platform/handler.h"
 #include "platform/keys.h"

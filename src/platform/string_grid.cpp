@@ -3,8 +3,9 @@
 
 #include "platform/string_grid.h"
 
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/controls.h"
+#include "platform/event_order.h"
 #include "platform/image_control.h"
 
 #include <QAccessible>
@@ -344,6 +345,10 @@ void TStringGrid::alignBelowFixedRows() {
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* event) {
+    // Back from its own cell editor, Qt reports the table, which a screen reader reads out
+    // whole, summary and description, after every digit: the cell that took it is said.
+    if (m_closingEditor && currentIndex().isValid())
+        sayInsteadOfFocus(this, CellName(currentColumn(), currentRow()));
     QTableWidget::focusInEvent(event);
     m_fixedView->viewport()->update();
     // Qt tells a screen reader of the current cell only when it changes: a grid that gets

@@ -3,7 +3,7 @@
 
 #include "shared/difficulty.h"
 
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
 
 TForm2::TForm2() : TForm(QStringLiteral("Form2"), QStringLiteral("Schwierigkeitsgrad"), 400, 300) {

@@ -11,7 +11,7 @@
 #include "arithmetic/clever_sum.h"
 #include "arithmetic/worksheet.h"
 #include "geometry/board.h"
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "shared/evaluation.h"
 #include "support/program.h"
 
@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -57,6 +59,42 @@ bool showsNothing(QWidget* w) {
     return QString(l->text()).remove(QRegularExpression(drawn)).isEmpty();
 }
 
+// Every event that reaches the screen reader: recorded by a handler installed before the
+// program starts, where Qt's bridge would be. Qt 6.8 hands its events to an installed
+// handler also without a screen reader; Qt 6.4 hands over none while no reader is active,
+// as under the offscreen platform.
+struct Passed {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+};
+using Events = QList<QAccessible::Event>;
+Events typesFor(const QList<Passed>& events, const QObject* object) {
+    Events types;
+    for (const Passed& e : events)
+        if (e.object == object) types << e.type;
+    return types;
+}
+QList<Passed>& passed() {
+    static QList<Passed> events;
+    return events;
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// What a screen reader is told: Qt's announcements, as they reach it, from the window that
+// poses them.
+struct Heard {
+    QStringList said;
+    static inline Heard* listening = nullptr;
+    Heard() { listening = this; }
+    ~Heard() { listening = nullptr; }
+    void hear(QAccessibleEvent* event) {
+        auto* window = qobject_cast<QWidget*>(event->object());
+        QVERIFY(window && window->isWindow() && window->isVisible());
+        said << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+};
+#else
 // What a screen reader is told: the notices the program shows, as Qt's accessibility
 // bridge would get them. Orca speaks such a notice wherever the focus is, and only its
 // name when it lies in a status line of the application itself, outside every window.
@@ -76,58 +114,63 @@ struct Heard {
     }
     ~Heard() { setAnnouncementSink({}); }
 };
+#endif
 
-// Every event Qt passes to the screen reader, as long as it is switched on: installed
-// before the program's own handler, which passes its events on here.
-struct Passed {
-    QAccessible::Event type;
-    QObject* object;
-    int child;
-};
-using Events = QList<QAccessible::Event>;
-Events typesFor(const QList<Passed>& events, const QObject* object) {
-    Events types;
-    for (const Passed& e : events)
-        if (e.object == object) types << e.type;
-    return types;
-}
-QList<Passed>& passed() {
-    static QList<Passed> events;
-    return events;
-}
 void recordPassed(QAccessibleEvent* event) {
     passed() << Passed{event->type(), event->object(), event->child()};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement && Heard::listening) Heard::listening->hear(event);
+#endif
+}
+bool qtHandsOverNone = false; // found out before the first test
+
+// The handler Qt calls now.
+QAccessible::UpdateHandler installedHandler() {
+    QAccessible::UpdateHandler now = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(now);
+    return now;
 }
 
-// What Qt hands to the program's handler, recorded in front of it while this lives. Qt 6.8
-// hands its events to an installed handler also without a screen reader, Qt 6.4 hands over
-// none: there a test plays Qt's events through the handler by hand, in Qt's order.
-struct Delivered {
-    static inline QList<Passed> events;
-    static inline QAccessible::UpdateHandler programs = nullptr;
-    static void record(QAccessibleEvent* event) {
-        events << Passed{event->type(), event->object(), event->child()};
-        programs(event);
+// Where Qt hands over none, plays the event through the handler it would call for a reader.
+void unlessHandedOver(QAccessibleEvent&& event) {
+    if (qtHandsOverNone) installedHandler()(&event);
+}
+
+// Qt reports a focus change to a reader right after the change, after what the control
+// reported on its focus-in (`before`). Where Qt hands over none, this plays them so.
+class FocusReports {
+  public:
+    explicit FocusReports(std::function<void(QWidget* now)> before = {}) {
+        m_connection =
+            QObject::connect(qApp, &QApplication::focusChanged, qApp, [before](QWidget*, QWidget* now) {
+                if (!now) return;
+                if (before) before(now);
+                unlessHandedOver(QAccessibleEvent(now, QAccessible::Focus));
+            });
     }
-    Delivered() { programs = QAccessible::installUpdateHandler(record); }
-    ~Delivered() {
-        QAccessible::installUpdateHandler(programs);
-        events.clear();
-    }
-    void clear() { events.clear(); }
-    Events to(const QObject* object) const { return typesFor(events, object); }
-    // Plays the event where Qt has not handed one of its type to its object.
-    void unlessDelivered(QAccessibleEvent&& event) {
-        if (!to(event.object()).contains(event.type())) record(&event);
-    }
+    ~FocusReports() { QObject::disconnect(m_connection); }
+
+  private:
+    QMetaObject::Connection m_connection;
 };
+
+// Waits until what the keys pressed so far tell after their pause has been said: on a
+// timer that runs out after the announcer's, whose pause began before it.
+void waitOutThePause() {
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(Qt::PreciseTimer);
+    QSignalSpy ranOut(&later, &QTimer::timeout);
+    later.start(keyPauseMs + keyPauseMs / 10); // the announcer's, a coarse timer, may run 5 % late
+    QVERIFY(ranOut.wait(10 * keyPauseMs));
+}
 
 // Plays a step as the pupil does: a key to the focused control ("Tab", "Shift+Tab",
 // "Right", "Space", "Plus"), "focus:NAME" or "click:NAME" on a control of the
-// window, or "pause", which waits as long as a pupil who has stopped pressing keys.
+// window, or "pause", which waits as a pupil who has stopped pressing keys.
 void play(QWidget* w, const QString& step) {
     if (step == QLatin1String("pause")) {
-        QTest::qWait(1000);
+        waitOutThePause();
         return;
     }
     if (step.startsWith(QLatin1String("focus:"))) {
@@ -153,7 +196,13 @@ void play(QWidget* w, const QString& step) {
 class AccessibilityTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QAccessible::installUpdateHandler(recordPassed); }
+    void initTestCase() {
+        QAccessible::installUpdateHandler(recordPassed);
+        QAccessibleEvent probe(qApp, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&probe);
+        qtHandsOverNone = passed().isEmpty();
+        passed().clear();
+    }
 
     void everyControlOfEveryWindowHasAName_data() {
         QTest::addColumn<QString>("menu");
@@ -451,40 +500,47 @@ class AccessibilityTest : public QObject {
             QTest::qWait(50); // what the opening says goes out first
             for (const QString& step : steps)
                 play(w, step);
-            QTest::qWait(1000);
+            waitOutThePause();
             QCOMPARE(heard.said, said);
         });
-        QTest::qWait(1000);
+        // Nothing is said for a window that has closed.
+        waitOutThePause();
         QCOMPARE(heard.said, said);
     }
 
-    // A field reached by Tab moves its caret before Qt reports its focus (Qt 6.4 and 6.8):
-    // a screen reader that hears of the caret first takes it for the focus and says nothing.
+    // A field reached by Tab selects its text and moves its caret before Qt reports its
+    // focus (Qt 6.4 and 6.8): a screen reader that hears of the caret first takes it for the
+    // focus and says nothing.
     void fieldsReachedByTabAreFocusedFirst() {
         Program program;
         withModal("MenuItem6", [&](QWidget* w) {
             QVERIFY(makeActive(w));
             Form6->Edit1->setFocus();
+            FocusReports reports([](QWidget* now) {
+                if (auto* field = qobject_cast<QLineEdit*>(now)) {
+                    unlessHandedOver(QAccessibleTextSelectionEvent(field, 0, int(field->text().size())));
+                    unlessHandedOver(QAccessibleTextCursorEvent(field, field->cursorPosition()));
+                }
+            });
             for (QLineEdit* next : {Form6->Edit2, Form6->Edit4, Form6->Edit3, Form6->Edit5, Form6->Edit6}) {
-                Delivered delivered;
                 passed().clear();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);
-                if (delivered.to(next).isEmpty()) {
-                    delivered.unlessDelivered(QAccessibleTextSelectionEvent(next, 0, next->text().size()));
-                    delivered.unlessDelivered(QAccessibleTextCursorEvent(next, next->cursorPosition()));
-                    delivered.unlessDelivered(QAccessibleEvent(next, QAccessible::Focus));
-                }
-                QCOMPARE(delivered.to(next), (Events{QAccessible::TextSelectionChanged,
-                                                     QAccessible::TextCaretMoved, QAccessible::Focus}));
                 QCOMPARE(typesFor(passed(), next), Events{QAccessible::Focus});
                 // Once the focus is told, the caret is told again as it moves.
                 passed().clear();
-                delivered.clear();
                 QTest::keyClicks(next, "1");
-                delivered.unlessDelivered(QAccessibleTextCursorEvent(next, next->cursorPosition()));
+                unlessHandedOver(QAccessibleTextCursorEvent(next, next->cursorPosition()));
                 QVERIFY(typesFor(passed(), next).contains(QAccessible::TextCaretMoved));
             }
+            // Once the focus has arrived, Qt calls the handler it called before: every other
+            // event, a table's model change among them, takes Qt's own way to the reader, once.
+            QTRY_VERIFY(installedHandler() == recordPassed);
+            passed().clear();
+            QAccessibleEvent named(Form6->Edit6, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+            unlessHandedOver(QAccessibleEvent(Form6->Edit6, QAccessible::NameChanged));
+            QCOMPARE(typesFor(passed(), Form6->Edit6), Events{QAccessible::NameChanged});
         });
     }
 
@@ -513,8 +569,69 @@ class AccessibilityTest : public QObject {
             int start = -1, end = -1;
             text->selection(0, &start, &end);
             QCOMPARE(std::pair(start, end), std::pair(0, 2));
-            QVERIFY(text->characterRect(1).width() > 0);
-            QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+        });
+    }
+
+    // A reader, or a magnifier that follows it, is told where each character of a field
+    // is drawn, also where the field centres its text.
+    void fieldsTellWhereTheirCharactersAre_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("left") << "MenuItem6"
+                              << "Edit6"
+                              << "12";
+        QTest::newRow("centred") << "klammern"
+                                 << "Edit1"
+                                 << "+";
+        QTest::newRow("centred, wider") << "klammern"
+                                        << "Edit1"
+                                        << "-+";
+    }
+    void fieldsTellWhereTheirCharactersAre() {
+        QFETCH(QString, menu);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        Program program;
+        withModal(menu.toLatin1().constData(), [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            auto* field = control<QLineEdit>(w, fieldName.toLatin1().constData());
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+            // As the field is drawn now, without its caret.
+            field->clearFocus();
+            const QImage drawn = field->grab().toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            QAccessibleTextInterface* text = accessible(field)->textInterface();
+            QList<QRect> characters;
+            for (int offset = 0; offset < typed.size(); ++offset) {
+                const QRect r = text->characterRect(offset);
+                characters << QRect(field->mapFromGlobal(r.topLeft()), r.size());
+            }
+            // The columns with writing on them, between the field's frames.
+            QList<int> written;
+            const int ink = qGray(field->palette().color(QPalette::Text).rgb());
+            for (int x = int(3 * ratio); x < drawn.width() - int(3 * ratio); ++x)
+                for (int y = int(characters[0].top() * ratio); y <= int(characters[0].bottom() * ratio); ++y)
+                    if (qAbs(qGray(drawn.pixel(x, y)) - ink) < 64) {
+                        written << int(x / ratio);
+                        break;
+                    }
+            QVERIFY(!written.isEmpty());
+            const QString where = QStringLiteral("writing from %1 to %2, characters from %3 to %4")
+                                      .arg(written.first())
+                                      .arg(written.last())
+                                      .arg(characters.first().left())
+                                      .arg(characters.last().right());
+            QVERIFY2(written.first() >= characters.first().left() &&
+                         written.last() <= characters.last().right(),
+                     qPrintable(where));
+            for (const QRect& c : characters)
+                QVERIFY2(std::any_of(written.cbegin(), written.cend(),
+                                     [&c](int x) { return x >= c.left() && x <= c.right(); }),
+                         qPrintable(where));
+            for (int offset = 0; offset < typed.size(); ++offset)
+                QCOMPARE(text->offsetAtPoint(text->characterRect(offset).center()), offset);
         });
     }
 
@@ -530,51 +647,35 @@ class AccessibilityTest : public QObject {
             const int row = grid->currentRow(), column = grid->currentColumn();
             QTest::qWait(50);
             Heard heard;
-            Delivered delivered;
+            FocusReports reports;
             QTest::keyClicks(grid, "7");
             QWidget* editor = QApplication::focusWidget();
             QVERIFY(editor && editor != grid);
-            delivered.unlessDelivered(QAccessibleEvent(editor, QAccessible::Focus));
             passed().clear();
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), grid);
-            delivered.unlessDelivered(QAccessibleEvent(grid, QAccessible::Focus));
-            // Qt tells the focus of the whole table (Qt 6.4 and 6.8), not of its square.
-            const auto focusOnGrid =
-                std::find_if(delivered.events.cbegin(), delivered.events.cend(), [grid](const Passed& e) {
-                    return e.object == grid && e.type == QAccessible::Focus;
-                });
-            QVERIFY(focusOnGrid != delivered.events.cend());
-            QCOMPARE(focusOnGrid->child, -1);
             QVERIFY(!typesFor(passed(), grid).contains(QAccessible::Focus));
-            QTest::qWait(50);
-            QCOMPARE(heard.said, QStringList{grid->CellName(column, row)});
+            QTRY_COMPARE(heard.said, QStringList{grid->CellName(column, row)});
             QCOMPARE(grid->CellName(column, row),
                      QStringLiteral("Zeile %1, Spalte %2: 7").arg(row + 1).arg(column + 1));
 
-            // Typed, then on to the right: the digit stays, the next square is said; where Qt
-            // tells the focus coming back (Qt 6.8, and any Qt with a reader), the square the
-            // editor closed on is said before it. Nothing is played here.
+            // Typed, then on to the right: the digit stays, the square it was typed in is
+            // said, then the next one.
             heard.said.clear();
-            delivered.clear();
             QTest::keyClicks(grid, "8");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             QCOMPARE(grid->Cells(column, row), QStringLiteral("8"));
-            QTest::qWait(50);
-            const QString next = grid->CellName(column + 1, row);
-            QCOMPARE(heard.said, QStringList{delivered.to(grid).contains(QAccessible::Focus)
-                                                 ? grid->CellName(column, row) + QStringLiteral(". ") + next
-                                                 : next});
+            QTRY_COMPARE(heard.said, QStringList{grid->CellName(column, row) + QStringLiteral(". ") +
+                                                 grid->CellName(column + 1, row)});
 
             // From any other control the grid is read as a table, as a reader enters one.
-            delivered.clear();
             Form13->BitBtn3->setFocus();
-            delivered.unlessDelivered(QAccessibleEvent(Form13->BitBtn3, QAccessible::Focus));
             passed().clear();
-            delivered.clear();
             grid->setFocus();
-            delivered.unlessDelivered(QAccessibleEvent(grid, QAccessible::Focus));
             QCOMPARE(typesFor(passed(), grid), Events{QAccessible::Focus});
+            const auto focus = std::find_if(passed().cbegin(), passed().cend(),
+                                            [grid](const Passed& e) { return e.object == grid; });
+            QCOMPARE(focus->child, -1);
         });
     }
 
@@ -589,12 +690,12 @@ class AccessibilityTest : public QObject {
             tile->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 8; ++i)
                 play(w, "Down");
-            QTest::qWait(1000);
+            waitOutThePause();
             QCOMPARE(heard.said.mid(1),
                      QStringList{QStringLiteral("Zahl %1 in der ersten Klammer vorn").arg(tile->Wert)});
             for (int i = 0; i < 7; ++i)
                 play(w, "Down");
-            QTest::qWait(1000);
+            waitOutThePause();
             QCOMPARE(heard.said.mid(2),
                      QStringList{QStringLiteral("Zahl %1 nicht in der Vorlage").arg(tile->Wert)});
         });
