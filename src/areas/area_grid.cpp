@@ -6,11 +6,13 @@
 #include "core/area_grid_logic.h"
 #include "core/decimal_answer_logic.h"
 #include "core/rtl.h"
+#include "core/spoken_logic.h"
 #include "platform/announcer.h"
 #include "platform/handler.h"
 #include "shared/evaluation.h"
 #include "shared/records.h"
 
+#include <QShortcut>
 #include <cstdlib>
 
 namespace {
@@ -26,7 +28,13 @@ TForm7::TForm7() : TForm(QStringLiteral("Form7"), QStringLiteral("Flächenberech
     Image1 = new TImage(client(), QStringLiteral("Image1"), 26, 20, 699, 491);
     Image1->setAccessibleName(QStringLiteral("Figur auf Karopapier"));
     Image1->setAccessibleDescription(QStringLiteral("Die grüne Figur, deren Fläche zu berechnen ist"));
-    Edit1 = makeEdit(client(), QStringLiteral("Edit1"), 50, 530, 92, 40, QStringLiteral("Antwort in cm²"));
+    // A Tab stop, so that the figure can be heard again: from its description, or by a key.
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    auto* again = new QShortcut(QKeySequence(Qt::Key_A), Image1, nullptr, nullptr, Qt::WidgetShortcut);
+    connectHandler(again, &QShortcut::activated, this, [this] { announce(this, {figureWords, Hint}); });
+    // The unit in words: a reader says "cm²" as "cm hochgestellt 2".
+    Edit1 = makeEdit(client(), QStringLiteral("Edit1"), 50, 530, 92, 40,
+                     QStringLiteral("Antwort in Quadratzentimetern"));
     Edit1->setFont(text);
     Edit1->setAccessibleDescription(
         QStringLiteral("Die Fläche in Quadratzentimetern eingeben, mit Punkt statt Komma"));
@@ -72,6 +80,8 @@ void TForm7::showEvent(QShowEvent* event) {
         Koordinatenachse(mx, my, mx, my);
     }
     TForm::showEvent(event);
+    // The figure drawn at the last visit is still there and can still be judged.
+    if (!figureWords.isEmpty()) announce(this, {figureWords});
 }
 
 void TForm7::Koordinatenachse(int mx, int my, int lx, int ly) {
@@ -105,7 +115,8 @@ void TForm7::Button1Click() {
     if (kind == FigureKind::Staircase) figure = paintStaircase();
     if (kind == FigureKind::Trapezoid) figure = paintTrapezoid();
     Image1->refresh();
-    Image1->setAccessibleDescription(figure);
+    figureWords = figure;
+    Image1->setAccessibleDescription(figure + QStringLiteral(" Die Taste A sagt die Figur noch einmal"));
     Edit1->setFocus();
     announce(this, {figure, ergebnis->text()});
 }
@@ -148,5 +159,5 @@ void TForm7::Button2Click() {
     Button1->show();
     Button2->hide();
     Button1->setFocus();
-    announce(this, {ergebnis->text(), StaticText3->text()});
+    announce(this, {ergebnis->text(), spokenTerm(StaticText3->text())});
 }

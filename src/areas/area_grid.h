@@ -40,6 +40,8 @@ class TForm7 : public TForm {
     // The empty grid waits for the first showing: a window made at start-up and never
     // opened holds no pixels.
     bool m_gridDrawn = false;
+    // The figure in words, said after "&Neu", on reopening and on the picture's key.
+    QString figureWords;
     // Each draws its figure and returns it in words.
     QString paintStaircase();
     QString paintTrapezoid();

@@ -58,9 +58,12 @@ void TForm8::Button1Click() {
     StaticText3->setText(c.target);
     ERG = c.expected;
     Form4->Erh(TForm4::Gesamt, TForm4::Umrechnungen);
+    // The unit in words: a reader says "m²" as "m hochgestellt 2".
+    Edit1->setAccessibleName(QStringLiteral("Antwort in ") + spokenTerm(StaticText3->text()));
     Edit1->setFocus();
     announce(this, {spokenTerm(StaticText1->text() + QLatin1Char(' ') + StaticText2->text() +
-                               QStringLiteral(" in ") + StaticText3->text())});
+                               QStringLiteral(" in ") + StaticText3->text()),
+                    ergebnis->text()});
 }
 
 void TForm8::Button2Click() {
@@ -77,5 +80,5 @@ void TForm8::Button2Click() {
     Button1->show();
     Button2->hide();
     Button1->setFocus();
-    announce(this, {ergebnis->text(), ergebnis1->text()});
+    announce(this, {ergebnis->text(), spokenTerm(ergebnis1->text())});
 }

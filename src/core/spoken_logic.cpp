@@ -3,6 +3,7 @@
 
 #include "core/spoken_logic.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <utility>
 
@@ -45,6 +46,9 @@ QString spokenTerm(const QString& shown) {
         case '=':
             word = "gleich";
             break;
+        case '/':
+            word = "durch";
+            break;
         default:
             break;
         }
@@ -71,4 +75,46 @@ QString withDecimalComma(const QString& shown) {
         if (spoken.at(i) == QLatin1Char('.') && spoken.at(i - 1).isDigit() && spoken.at(i + 1).isDigit())
             spoken[i] = QLatin1Char(',');
     return spoken;
+}
+
+QString spokenErrorLine(const QString& line) {
+    // The headings the exercises write between the task and the answers.
+    static const QRegularExpression heading(
+        QStringLiteral("(Falsch|Richtig gekürzt|Richtig|Gekürzt\\(Eingabe\\)|Erweitert):"));
+    static const std::pair<const char*, const char*> spoken[] = {{"Gekürzt(Eingabe)", "gekürzt, Eingabe"},
+                                                                 {"Richtig gekürzt", "richtig gekürzt"},
+                                                                 {"Falsch", "falsch"},
+                                                                 {"Richtig", "richtig"},
+                                                                 {"Erweitert", "erweitert"}};
+    QStringList parts;
+    qsizetype from = 0;
+    QString name;
+    auto part = [&](qsizetype to) {
+        const QString words = spokenTerm(line.mid(from, to - from));
+        if (name.isEmpty()) {
+            if (!words.isEmpty()) parts << words;
+            return;
+        }
+        for (const auto& [shown, said] : spoken)
+            if (name == QString::fromUtf8(shown)) name = QString::fromUtf8(said);
+        parts << name + QStringLiteral(": ") + (words.isEmpty() ? QStringLiteral("keine Antwort") : words);
+    };
+    for (QRegularExpressionMatchIterator it = heading.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        part(m.capturedStart());
+        name = m.captured(1);
+        from = m.capturedEnd();
+    }
+    part(line.size());
+    return parts.join(QStringLiteral(", "));
+}
+
+QString spokenErrorList(const QStringList& lines) {
+    QStringList written;
+    for (const QString& l : lines)
+        if (!l.trimmed().isEmpty()) written << l;
+    if (written.isEmpty()) return QStringLiteral("Die Fehlerliste ist leer");
+    const QString count =
+        written.size() == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(written.size());
+    return count + QStringLiteral(". Erste Zeile: ") + spokenErrorLine(written.first());
 }

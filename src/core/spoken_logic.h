@@ -13,3 +13,10 @@ QString spokenTerm(const QString& shown);
 // A decimal point between digits as the comma a German reader says: "Lösung: 8.07" is
 // "Lösung: 8,07"; everything else stays as shown.
 QString withDecimalComma(const QString& shown);
+
+// A line of the error list as its task is read: "30-( - 7)  Falsch: -23   Richtig: 37" is
+// "30 minus Klammer auf minus 7 Klammer zu, falsch: minus 23, richtig: 37"; fractions
+// "12/24" are "12 durch 24". A line the pupil typed is read as a term too.
+QString spokenErrorLine(const QString& line);
+// What the error list holds, said as it opens: how many lines, then the first.
+QString spokenErrorList(const QStringList& lines);

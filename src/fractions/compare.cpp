@@ -37,6 +37,13 @@ TForm12::TForm12() : TForm(QStringLiteral("Form12"), QStringLiteral("Vergleichen
     Edit1->setAccessibleDescription(QStringLiteral("<, > oder = zwischen die beiden Brüche eingeben"));
     Label4 = label("Label4", "", 241, 131, text, "Zähler des zweiten Bruchs");
     Label5 = label("Label5", "", 240, 176, text, "Nenner des zweiten Bruchs");
+    // The two parts of each fraction name each other. A reader that opens the window reads
+    // out only labels that relate to nothing, in the order they stand, numerators first;
+    // the task is said once, by its announcement, fraction by fraction.
+    Label1->setBuddy(Label2);
+    Label2->setBuddy(Label1);
+    Label4->setBuddy(Label5);
+    Label5->setBuddy(Label4);
     ergebnis = label("ergebnis", "", 43, 317, large, "Ergebnis");
     Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 48, 354, 75, 46);
     Button2 = new TButton(client(), QStringLiteral("Button2"), QStringLiteral("&Prüfen"), 176, 354, 83, 46);

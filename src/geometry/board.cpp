@@ -13,6 +13,9 @@
 namespace {
 const QString drawingHint = QStringLiteral(
     "Klicke mit der linken Maustaste auf den Punkt. Zum Zeichnen von Linien Linientyp anklicken.");
+const QString markerHelp = QStringLiteral(
+    "Die Pfeiltasten verschieben das Geodreieck, mit Umschalt in kleinen Schritten; Plus und Minus drehen "
+    "es um ein Grad");
 const QString dragHint =
     QStringLiteral("Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt");
 } // namespace
@@ -28,8 +31,11 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
         QStringLiteral(
             "Mit der linken Maustaste oder dem Stift Punkte setzen und Linien ziehen: die Pfeiltasten "
             "bewegen "
-            "den Stift, mit Umschalt in kleinen Schritten, die Leertaste setzt ihn auf und hebt ihn ab"),
-        penPlace);
+            "den Stift, mit Umschalt in kleinen Schritten, die Leertaste setzt ihn auf und hebt ihn ab. "
+            "Die Taste A sagt die Aufgabe und die Figur noch einmal"),
+        [this](QPoint p) { return penPlace(p, task()); });
+    auto* again = new QShortcut(QKeySequence(Qt::Key_A), Image1, nullptr, nullptr, Qt::WidgetShortcut);
+    connectHandler(again, &QShortcut::activated, this, [this] { sayTaskAgain(); });
     Label1 = makeLabel(client(), QStringLiteral("Label1"), QString(), 11, 568, 820, 29);
     Label1->setFont(designFont(Fonts::Arial17));
     Label1->setAccessibleName(QStringLiteral("Aufgabe"));
@@ -40,9 +46,7 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
     Shape1->hide();
     Shape1->setFocusPolicy(Qt::StrongFocus);
     Shape1->setAccessibleName(QStringLiteral("Geodreieck"));
-    Shape1->setAccessibleDescription(QStringLiteral("Die Pfeiltasten verschieben das Geodreieck, mit "
-                                                    "Umschalt in kleinen Schritten; Plus und Minus drehen "
-                                                    "es um ein Grad"));
+    Shape1->setAccessibleDescription(markerHelp);
 
     Button1 = new TButton(client(), QStringLiteral("Button1"), QStringLiteral("&Neu"), 0, 627, 75, 46);
     Button6 =
@@ -132,6 +136,11 @@ TForm10::TForm10() : TForm(QStringLiteral("Form10"), QStringLiteral("Form10"), 8
         Image1, &TImage::mouseUp, this,
         [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseUp(b, s, x, y); });
 
+    // Hidden, the distance task's check buttons take no Alt+P; this one stands in for them
+    // there and has no key elsewhere, where it would make a shown button's letter ambiguous.
+    distanceCheck = new QShortcut(this);
+    connectHandler(distanceCheck, &QShortcut::activated, this, [this] { Button5Click(); });
+
     setActiveControl(Panel1);
     // On a screen too small for the window the instruction is the task: it opens in view,
     // and the buttons below it with it where they fit.
@@ -149,6 +158,8 @@ void TForm10::FormCreate() {
 void TForm10::clearBoard() {
     // A pen held over the old task would draw its line onto the new one.
     Image1->liftPen();
+    drawn = {};
+    modelWords.clear();
     pon = true;
     pgon = false;
     pson = false;
@@ -211,6 +222,7 @@ void TForm10::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y
         c.PenColor = clGreen;
         c.PenStyle = pgon ? psDot : psSolid;
         c.Line(pa[1].x(), pa[1].y(), pa[2].x(), pa[2].y());
+        drawn.lines.emplace_back(pa[1], pa[2]);
         c.TextOut(pa[2].x() - 4, pa[2].y() - 8, QStringLiteral("X"));
         c.PenStyle = psSolid;
         c.PenColor = clBlack;
@@ -219,10 +231,12 @@ void TForm10::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y
         c.FontColor = clGreen;
         if (RadioButton1->isChecked()) {
             c.TextOut(pa[1].x() - 4, pa[1].y() - 8, QStringLiteral("X"));
+            drawn.marks.push_back(pa[1]);
         } else {
             if (RadioButton3->isChecked()) c.PenStyle = psDot;
             if (RadioButton2->isChecked()) c.PenStyle = psSolid;
             c.Line(pa[1].x(), pa[1].y(), pa[2].x(), pa[2].y());
+            drawn.lines.emplace_back(pa[1], pa[2]);
             c.PenStyle = psSolid;
         }
         c.PenColor = clBlack;
@@ -271,4 +285,20 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event) {
         if (watched == RadioButton8) guarded([this] { RadioButton8MouseDown(); });
     }
     return TForm::eventFilter(watched, event);
+}
+
+BoardFigure TForm10::figure() const {
+    return {task(), A, B, C, D, E, F, G, pu[1], pu[2]};
+}
+
+QString TForm10::givenWords() const {
+    return task() == GeoTask::AngleKinds ? angleTaskSpoken(angleDegrees(w, w1)) : spokenGiven(figure());
+}
+
+void TForm10::sayTaskAgain() {
+    announce(this, {Label1->text(), givenWords(), modelWords});
+}
+
+void TForm10::describeMarker() {
+    Shape1->setAccessibleDescription(markerPlace() + QStringLiteral(". ") + markerHelp);
 }

@@ -13,6 +13,7 @@
 
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QShortcut>
 #include <cstdint>
 
 class TGeo;
@@ -102,4 +103,20 @@ class TForm10 : public TForm {
     // "+" or "-" on the marker: one degree through the spin edit, which turns the set
     // square and keeps its own limits.
     void turnSetSquareBy(int degrees);
+
+    // For a pupil who cannot see the board: the task's numbers, the given figure in
+    // words, and what the pupil drew, which the checks compare with their model.
+    BoardFigure figure() const;
+    QString givenWords() const;
+    QString modelWords;
+    PupilDrawing drawn;
+    // The key on the board that says the task, the figure and any model again.
+    void sayTaskAgain();
+    // After a check: the model in words and how near the pupil's drawing comes to it.
+    void sayModel();
+    // Alt+P in the distance task, which shows no check button: the measurement in words.
+    QShortcut* distanceCheck;
+    // Where the set square's centre lies, in the words of the pen.
+    QString markerPlace() const;
+    void describeMarker();
 };

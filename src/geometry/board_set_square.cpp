@@ -63,6 +63,7 @@ void TForm10::Button6Click() {
         stackAsImageControl(Geo);
         GeoErzeugen(Geo);
         Shape1->show();
+        describeMarker();
     } else {
         removeSetSquare();
     }
@@ -93,8 +94,18 @@ void TForm10::Shape1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int
 
 void TForm10::Shape1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
     if (!smove) return;
+    const QPoint before = Shape1->pos();
     Shape1->move(Shape1->x() + X - mausclpos.x(), Shape1->y() + Y - mausclpos.y());
     if (Geo) Geo->move(Shape1->x() - markerOffset, Shape1->y() - markerOffset);
+    if (Shape1->pos() == before) return;
+    describeMarker();
+    // Told as the pen is: once the keys or the mouse pause.
+    announceAfterPause(this, markerPlace());
+}
+
+QString TForm10::markerPlace() const {
+    const QPoint centre = Shape1->geometry().topLeft() + QPoint(Shape1->width() / 2, Shape1->height() / 2);
+    return setSquarePlace(centre - Image1->pos(), task());
 }
 
 void TForm10::Shape1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {

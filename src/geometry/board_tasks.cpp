@@ -97,11 +97,14 @@ void TForm10::Leeren() {
         Raster(halfWidth, halfHeight, halfWidth, halfHeight);
     }
     Image1->refresh();
-    // The drawing is not described, as it is the task; only the angle's size is said, so
-    // that its kind can be named without seeing it.
+    distanceCheck->setKey(t == GeoTask::Distance ? QKeySequence(Qt::ALT | Qt::Key_P) : QKeySequence());
+    // The angle's size is said with every task, so that its kind can be named without
+    // seeing it. The figures of the constructions are long: said after "&Neu", and on
+    // opening only by the board when it first gets the focus, not over the window's own.
+    const QString given = givenWords();
+    Image1->tellOnNextFocus(given);
     announce(this,
-             {Label1->text(), t == GeoTask::AngleKinds ? angleTaskSpoken(angleDegrees(w, w1)) : QString(),
-              Label2->text()});
+             {Label1->text(), t == GeoTask::AngleKinds || isVisible() ? given : QString(), Label2->text()});
 }
 
 void TForm10::ASpiegeln() {
@@ -199,6 +202,7 @@ void TForm10::Button5Click() {
         break;
     }
     Image1->refresh();
+    sayModel();
 }
 
 void TForm10::Button2Click() {
@@ -229,6 +233,12 @@ void TForm10::Button2Click() {
     c.Line(PX, PY, PX + d, PY - d);
     c.Line(x0, PY, x0 + d, PY - d);
     Image1->refresh();
+    sayModel();
+}
+
+void TForm10::sayModel() {
+    modelWords = spokenModel(figure());
+    announce(this, {modelWords, spokenComparison(figure(), drawn)});
 }
 
 void TForm10::judgeAngle(AngleKind answer) {

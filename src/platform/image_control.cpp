@@ -65,7 +65,9 @@ void TImage::paintEvent(QPaintEvent*) {
         }
         p.drawImage(0, 0, m_shown);
     }
-    if (!m_hasPen || !hasFocus() || !keyboardInUse(this)) return;
+    if (!hasFocus() || !keyboardInUse(this)) return;
+    // A picture that is a Tab stop only to be read out gets the frame of the tiles.
+    if (!m_hasPen) return drawFocusFrame(p, this, false);
     // Over the picture, never into it: a crosshair with a gap that leaves the pen's own
     // pixel visible, and a ring while it is pressed.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -100,9 +102,15 @@ void TImage::liftPen() {
     update();
 }
 
+void TImage::tellOnNextFocus(const QString& words) {
+    m_focusWords = words;
+    if (m_hasPen) describePen();
+}
+
 void TImage::describePen() {
     QString where = m_penPlace(m_pen);
     if (m_penDown) where += QStringLiteral(", aufgesetzt");
+    if (!m_focusWords.isEmpty()) where += QStringLiteral(". ") + m_focusWords;
     setAccessibleDescription(m_penHelp.isEmpty() ? where : where + QStringLiteral(". ") + m_penHelp);
 }
 
@@ -151,6 +159,12 @@ void TImage::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
     update();
     if (!m_hasPen) return;
+    // Said once: from now on the key that asks for them says them again.
+    if (!m_focusWords.isEmpty() && e->reason() != Qt::ActiveWindowFocusReason &&
+        e->reason() != Qt::PopupFocusReason) {
+        m_focusWords.clear();
+        describePen();
+    }
     // Leaving by Tab or a click elsewhere lets go of the pen there, as the mouse's
     // button always comes up; a window that only lost its activation keeps it held.
     const bool windowOnly = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;

@@ -42,6 +42,9 @@ class TImage : public QWidget {
     bool penDown() const { return m_penDown; }
     // Lifts a held pen without its release: nothing is drawn, and the next Space presses.
     void liftPen();
+    // Words about the picture that the description gives with the pen's place until the
+    // focus next leaves the board: a reader says them as the focus first comes.
+    void tellOnNextFocus(const QString& words);
 
   signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -82,6 +85,7 @@ class TImage : public QWidget {
     bool m_penDown = false;
     QPoint m_pen;
     QString m_penHelp;
+    QString m_focusWords;
     std::function<QString(QPoint)> m_penPlace;
     // A transparent picture is masked once per change, not on every paint.
     QImage m_shown;

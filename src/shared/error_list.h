@@ -19,4 +19,10 @@ class TForm5 : public TForm {
     TBitBtn* BitBtn2;
 
     void AddLine(const QString& line);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    int m_lineSaid = -1; // the line whose words were last said as the caret came to it
 };

@@ -203,7 +203,7 @@ class KeyboardTest : public QObject {
                                 << QStringList{"Edit1",  "Edit2",   "Edit4",  "Edit3",  "Edit5",
                                                "Edit6",  "ZAHLA0",  "ZAHLA1", "ZAHLA2", "ZAHLA3",
                                                "ZAHLA4", "Button2", "BitBtn1"};
-        QTest::newRow("area") << "Flaechen" << QStringList{"Button1", "BitBtn1", "Edit1"};
+        QTest::newRow("area") << "Flaechen" << QStringList{"Button1", "BitBtn1", "Image1", "Edit1"};
         QTest::newRow("units") << "flaechenumrechnungen" << QStringList{"Button1", "BitBtn1", "Edit1"};
         QTest::newRow("brackets") << "klammern"
                                   << QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2", "BitBtn1"};

@@ -6,6 +6,7 @@
 
 #include "areas/area_grid.h"
 #include "core/area_grid_logic.h"
+#include "support/heard.h"
 #include "support/program.h"
 
 #include <QLocale>
@@ -267,6 +268,34 @@ class AreaGridTest : public QObject {
             QCOMPARE(squareColour(2, 3), clGreen);
         });
         QCOMPARE(row(4), (QStringList{"3", "1", "1"}));
+    }
+    // The figure is said after "&Neu", again on the picture's key A (the picture is a Tab
+    // stop before the answer) and when the window reopens on it; the correction says its
+    // unit in words.
+    void figureHeardAgain() {
+        Program program;
+        Heard heard;
+        ScriptedRandom script{1, 2, 2, 3};
+        const QString figure =
+            QStringLiteral("Ein Trapez mit den parallelen Seiten 2,5 cm und 1,5 cm und der Höhe 1,5 cm.");
+        withModal("Flaechenberechnungen1", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::qWait(50);
+            QCOMPARE(heard.said, QStringList());
+            QTest::mouseClick(Form7->Button1, Qt::LeftButton);
+            QCOMPARE(heard.said, QStringList{figure + " " + Hint});
+            QTest::keyClick(Form7->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form7->Image1));
+            QCOMPARE(Form7->Image1->accessibleDescription(),
+                     figure + " Die Taste A sagt die Figur noch einmal");
+            QTest::keyClick(Form7->Image1, Qt::Key_A);
+            QCOMPARE(heard.said, (QStringList{figure + " " + Hint, figure + " " + Hint}));
+            answer(QStringLiteral("2"));
+            QCOMPARE(heard.said.last(),
+                     QStringLiteral("Das Ergebnis ist falsch. Richtig: 3 Quadratzentimeter"));
+        });
+        heard.said.clear();
+        withModal("Flaechenberechnungen1", [&](QWidget*) { QTRY_COMPARE(heard.said, QStringList{figure}); });
     }
 };
 

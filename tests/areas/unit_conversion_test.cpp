@@ -5,6 +5,7 @@
 // "&Prüfen" judges the answer in the target unit.
 
 #include "areas/unit_conversion.h"
+#include "support/heard.h"
 #include "support/program.h"
 
 #include <QLocale>
@@ -167,6 +168,49 @@ class UnitConversionTest : public QObject {
             QVERIFY(!Form8->Button2->isVisible());
         });
         QCOMPARE(row(5), (QStringList{"1", "1", "0"}));
+    }
+    // Told in words: the task with the hint about the point, the answer field with its
+    // unit, the correction with its unit, never "m²" for a reader to spell out.
+    void taskFieldAndCorrectionInWords_data() {
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("cm² in m², with a comma")
+            << QList<int>{2, 3} << "3000 Quadratzentimeter in Quadratmeter"
+            << "Antwort in Quadratmeter"
+            << "0,3"
+            << "Das Ergebnis ist falsch. Richtig: 0,3 Quadratmeter";
+        QTest::newRow("m² in mm²") << QList<int>{999, 0} << "1000 Quadratmeter in Quadratmillimeter"
+                                   << "Antwort in Quadratmillimeter"
+                                   << "1"
+                                   << "Das Ergebnis ist falsch. Richtig: 1000000000 Quadratmillimeter";
+        QTest::newRow("dm² in cm², right") << QList<int>{41, 1} << "420 Quadratdezimeter in Quadratzentimeter"
+                                           << "Antwort in Quadratzentimeter"
+                                           << "42000"
+                                           << "Das Ergebnis ist richtig";
+    }
+    void taskFieldAndCorrectionInWords() {
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, task);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, verdict);
+        Program program;
+        Heard heard;
+        ScriptedRandom script{};
+        script.add(draws);
+        withModal("flaechenumrechnungen", [&](QWidget* w) {
+            QCOMPARE(Form8->Edit1->accessibleName(), QStringLiteral("Antwort"));
+            QTest::mouseClick(Form8->Button1, Qt::LeftButton);
+            QCOMPARE(heard.said, QStringList{task + ". " + Hint});
+            QCOMPARE(Form8->Edit1->accessibleName(), field);
+            QVERIFY(Form8->Edit1->accessibleDescription().contains(QStringLiteral("mit Punkt statt Komma")));
+            QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Form8->Edit1));
+            answer(typed);
+            QCOMPARE(heard.said, (QStringList{task + ". " + Hint, verdict}));
+        });
     }
 };
 

@@ -5,7 +5,10 @@
 // the buttons, and no records at all.
 
 #include "fractions/compare.h"
+#include "support/heard.h"
 #include "support/program.h"
+
+#include <QAccessible>
 
 namespace {
 QLabel* label(QWidget* w, const char* name) {
@@ -161,6 +164,30 @@ class CompareTest : public QObject {
         withModal("Vergleichen", [](QWidget*) {});
         setRandomSource({});
         QCOMPARE(asked, QList<int>({9, 9, 2, 9, 2}));
+    }
+    // The task is said once, fraction by fraction. The window's number labels name each
+    // other in pairs, as parts of one fraction: a reader opening the window reads out only
+    // labels that relate to nothing, so it leaves them to that announcement.
+    void taskSaidOnceFractionByFraction() {
+        Program program;
+        Heard heard;
+        ScriptedRandom script{4, 1, 1, 4, 1};
+        withModal("Vergleichen", [&](QWidget* w) {
+            QTRY_COMPARE(
+                heard.said,
+                QStringList{"Erster Bruch: Zähler 6, Nenner 10. Zweiter Bruch: Zähler 6, Nenner 10"});
+            const std::pair<const char*, const char*> fractions[] = {
+                {"Label1", "Label2"}, {"Label2", "Label1"}, {"Label4", "Label5"}, {"Label5", "Label4"}};
+            for (const auto& [part, other] : fractions) {
+                const auto related = QAccessible::queryAccessibleInterface(label(w, part))
+                                         ->relations(QAccessible::AllRelations);
+                QCOMPARE(related.size(), 1);
+                QCOMPARE(related.first().first->object(), label(w, other));
+            }
+            QVERIFY(QAccessible::queryAccessibleInterface(label(w, "ergebnis"))->relations().isEmpty());
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(heard.said.size(), 1);
     }
 };
 

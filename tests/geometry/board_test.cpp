@@ -7,6 +7,7 @@
 
 #include "geometry/board.h"
 #include "platform/focus_marks.h"
+#include "support/heard.h"
 #include "support/program.h"
 
 #include <QFontMetrics>
@@ -57,7 +58,20 @@ QColor shownOnBoard(QPoint p) {
 // A reflection task with A(150, 200), B(500, 200), C(300, 110) and the horizontal mirror
 // line y = 300 (w = 0).
 const QList<int> flatTriangle = {50, 50, 100, 50, 200, 10, 0};
+BoardFigure flatTriangleTask(GeoTask task) {
+    const auto [pu1, pu2] = mirrorLine(0);
+    return {task, 0, 150, 200, 500, 200, 300, 110, pu1, pu2};
+}
+// A perpendicular through A(550, 100), the x of its label at (554, 104), to g from
+// (100, 200) to (650, 300).
+const QList<int> perpendicularTask = {0, 100, 200, 50, 300, 50, 100};
+const BoardFigure perpendicularFigure{GeoTask::ParallelPerp, 0, 100, 200, 650, 300, 550, 100, {}, {}};
+// A cuboid 5 cm wide, 4 cm deep and 3 cm high.
+const QList<int> cuboidTask = {2, 1, 2};
+const BoardFigure cuboidFigure{GeoTask::Cuboid, 5, 4, 3, 0, 0, 0, 0, {}, {}};
 } // namespace
+
+Q_DECLARE_METATYPE(BoardFigure)
 
 class BoardTest : public QObject {
     Q_OBJECT
@@ -726,6 +740,152 @@ class BoardTest : public QObject {
             const QImage once = boardImage();
             QTest::mouseClick(Form10->Button5, Qt::LeftButton);
             QCOMPARE(boardImage(), once);
+        });
+    }
+    // The given figure is said after "&Neu" with the instruction, given with the pen's
+    // place as the board first gets the focus, and said again on the board's key A. The
+    // opening says only what the window's labels show.
+    void figureInWords() {
+        Program program;
+        Heard heard;
+        ScriptedRandom script{};
+        script.add(flatTriangle);
+        const QString instruction = QStringLiteral("Spiegele das vorgegebene Dreieck an der Gerade");
+        const QString given = spokenGiven(flatTriangleTask(GeoTask::AxisReflect));
+        withModal("MenuItem9", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::qWait(50);
+            QCOMPARE(heard.said, QStringList());
+            QVERIFY(Form10->Image1->accessibleDescription().contains(given));
+
+            script.add(flatTriangle);
+            QTest::mouseClick(Form10->Button1, Qt::LeftButton);
+            QCOMPARE(heard.said, QStringList{instruction + ". " + given +
+                                             ". Klicke mit der linken Maustaste auf den Punkt. "
+                                             "Zum Zeichnen von Linien Linientyp anklicken."});
+            Form10->Image1->setFocus(Qt::TabFocusReason);
+            QVERIFY(Form10->Image1->accessibleDescription().startsWith(
+                QStringLiteral("Stift bei 13,9 cm von links, 9,2 cm von oben. ") + given + ". "));
+            QVERIFY(Form10->Image1->accessibleDescription().endsWith(
+                QStringLiteral("Die Taste A sagt die Aufgabe und die Figur noch einmal")));
+            // Once heard, the figure is no longer in the way of the pen's place.
+            QTest::keyClick(Form10->Image1, Qt::Key_Tab);
+            Form10->Image1->setFocus(Qt::TabFocusReason);
+            QVERIFY(!Form10->Image1->accessibleDescription().contains(given));
+            QTest::keyClick(Form10->Image1, Qt::Key_A);
+            QCOMPARE(heard.said.last(), instruction + ". " + given);
+            QCOMPARE(px(416, 277), clWhite); // the key draws nothing
+        });
+    }
+
+    // "&Prüfen" says the model it draws, and how near the pupil's drawing comes to it;
+    // the key A then says the model with the task.
+    void modelInWords_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<BoardFigure>("figure");
+        QTest::addColumn<QList<QLine>>("drawn"); // a line, or a mark where it has no length
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("compared");
+        QTest::newRow("axis reflection, two corners marked")
+            << "MenuItem9" << flatTriangle << flatTriangleTask(GeoTask::AxisReflect)
+            << QList<QLine>{{150, 400, 150, 400}, {500, 400, 500, 400}} << "Button5"
+            << "Deine Punkte: A Strich getroffen, B Strich getroffen, C Strich um 5,8 cm verfehlt";
+        QTest::newRow("find the centre, nothing marked")
+            << "MenuItem14" << flatTriangle << flatTriangleTask(GeoTask::FindCentre) << QList<QLine>{}
+            << "Button5"
+            << "Du hast keine Punkte gesetzt";
+        QTest::newRow("perpendicular along the model")
+            << "geraden" << perpendicularTask << perpendicularFigure << QList<QLine>{{554, 104, 564, 49}}
+            << "Button5"
+            << "Deine Linie liegt auf der Lösung";
+        QList<QLine> front = {
+            {27, 517, 327, 517}, {327, 517, 327, 337}, {327, 337, 27, 337}, {27, 337, 27, 517}};
+        QTest::newRow("cuboid, front face only")
+            << "RZeichnen" << cuboidTask << cuboidFigure << front << "Button2"
+            << "Deine Kanten: 4 von 12 getroffen. Es fehlen: 4 und 4 bis 14 "
+               "und 4; 0 und 0 bis 4 und 4; 14 und 4 bis 14 und 10; 10 und 0 "
+               "bis 14 und 4; 14 und 10 bis 4 und 10; 10 und 6 bis 14 und "
+               "10; 4 und 10 bis 4 und 4; 0 und 6 bis 4 und 10";
+    }
+    void modelInWords() {
+        QFETCH(QString, menu);
+        QFETCH(QList<int>, draws);
+        QFETCH(BoardFigure, figure);
+        QFETCH(QList<QLine>, drawn);
+        QFETCH(QString, check);
+        QFETCH(QString, compared);
+        Program program;
+        Heard heard;
+        ScriptedRandom script{};
+        script.add(draws);
+        withModal(menu.toLatin1().constData(), [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            for (const QLine& l : drawn) {
+                if (Form10->Button3->isVisible()) QTest::mouseClick(Form10->Button3, Qt::LeftButton);
+                drag(l.p1(), l.p2());
+            }
+            heard.said.clear();
+            const QImage before = boardImage();
+            QTest::mouseClick(control<QPushButton>(w, check.toLatin1().constData()), Qt::LeftButton);
+            QVERIFY(boardImage() != before);
+            const QString model = spokenModel(figure);
+            QVERIFY(!model.isEmpty());
+            QCOMPARE(heard.said, QStringList{model + ". " + compared});
+            Form10->Image1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form10->Image1, Qt::Key_A);
+            QCOMPARE(heard.said.last(), Form10->Label1->text() + ". " + spokenGiven(figure) + ". " + model);
+        });
+    }
+
+    // The distance task shows no check button: Alt+P says the measurement and how long the
+    // pupil's line is, and draws nothing.
+    void distanceSaidOnAltP() {
+        Program program;
+        Heard heard;
+        // g from (0, 300) to (600, 300); P at (500, 96), the x of its label at (504, 100).
+        ScriptedRandom script{0, 0, 300, 0, 300, 0, 96};
+        const BoardFigure figure{GeoTask::Distance, 0, 0, 300, 600, 300, 500, 96, {}, {}};
+        withModal("MenuItem17", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            drag({504, 100}, {504, 300});
+            heard.said.clear();
+            const QImage before = boardImage();
+            QTest::keyClick(w, Qt::Key_P, Qt::AltModifier);
+            QCOMPARE(heard.said, QStringList{spokenModel(figure) +
+                                             ". Deine Messstrecke ist 6,7 cm lang und liegt auf der Lösung"});
+            QCOMPARE(boardImage(), before);
+        });
+        // Where a check button is shown, Alt+P is that button's.
+        script.add(perpendicularTask);
+        withModal("geraden", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            QTest::keyClick(w, Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(px(554, 104), clRed);
+        });
+    }
+
+    // In the cuboid task the pen counts squares from point A, the cuboid's own measure.
+    void cuboidPenCountsSquares() {
+        Program program;
+        Heard heard;
+        ScriptedRandom script{};
+        script.add(cuboidTask);
+        withModal("RZeichnen", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            Form10->Image1->setFocus(Qt::TabFocusReason);
+            // From the centre (416, 277) to (26, 517), point A.
+            for (int i = 0; i < 39; ++i)
+                QTest::keyClick(Form10->Image1, Qt::Key_Left);
+            for (int i = 0; i < 24; ++i)
+                QTest::keyClick(Form10->Image1, Qt::Key_Down);
+            QCOMPARE(Form10->Image1->penPos(), QPoint(26, 517));
+            QTRY_COMPARE(heard.said.value(heard.said.size() - 1),
+                         QStringLiteral("Stift bei 0 Kästchen rechts von A, 0 Kästchen über A"));
+            for (int i = 0; i < 30; ++i)
+                QTest::keyClick(Form10->Image1, Qt::Key_Right);
+            QTRY_COMPARE(heard.said.value(heard.said.size() - 1),
+                         QStringLiteral("Stift bei 10 Kästchen rechts von A, 0 Kästchen über A"));
         });
     }
 };

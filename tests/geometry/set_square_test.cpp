@@ -9,6 +9,7 @@
 #include "geometry/board.h"
 #include "geometry/set_square.h"
 #include "platform/focus_marks.h"
+#include "support/heard.h"
 #include "support/program.h"
 
 #include <QPointer>
@@ -429,6 +430,28 @@ class SetSquareTest : public QObject {
             QCOMPARE(Form10->Geo, nullptr);
             QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
             QVERIFY(Form10->Shape1->isHidden());
+        });
+    }
+    // Once the keys pause, the marker says where the set square's centre lies, in the
+    // pen's words; its description says it too.
+    void markerSaysWhereTheCentreIs() {
+        Program program;
+        Heard heard;
+        axisReflection([&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            focusMarkerByTab();
+            // Centre (325, 325) in the window, (321, 317) on the board.
+            QVERIFY(Form10->Shape1->accessibleDescription().startsWith(
+                QStringLiteral("Geodreieck mit der Mitte bei 10,7 cm von links, 10,6 cm von oben. ")));
+            heard.said.clear();
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(Form10->Shape1, Qt::Key_Right);
+            QTest::keyClick(Form10->Shape1, Qt::Key_Down, Qt::ShiftModifier);
+            QCOMPARE(heard.said, QStringList());
+            const QString place =
+                QStringLiteral("Geodreieck mit der Mitte bei 11,7 cm von links, 10,6 cm von oben");
+            QTRY_COMPARE(heard.said, QStringList{place});
+            QVERIFY(Form10->Shape1->accessibleDescription().startsWith(place + ". "));
         });
     }
 };
