@@ -4,6 +4,7 @@
 #include "geometry/board.h"
 
 #include "core/rtl.h"
+#include "platform/announcer.h"
 #include "platform/handler.h"
 
 #include <QEvent>

@@ -271,7 +271,7 @@ class AccessibilityTest : public QObject {
                                       << "Zusammengefasstes Vorzeichen";
         QTest::newRow("area") << "Flaechen"
                               << "Edit1"
-                              << "Antwort in cm²";
+                              << "Antwort in Quadratzentimetern";
         QTest::newRow("units") << "flaechenumrechnungen"
                                << "Edit1"
                                << "Antwort";
@@ -356,17 +356,19 @@ class AccessibilityTest : public QObject {
             << "Eine Figur aus 2 Rechtecken übereinander, von oben nach unten: 2,5 cm breit "
                "und 0,5 cm hoch, 4 cm breit und 0,5 cm hoch. Das Ergebnis bitte mit Punkt "
                "statt Komma eingeben!"
-            << "Das Ergebnis ist falsch. Richtig: 3,25 cm²";
+            << "Das Ergebnis ist falsch. Richtig: 3,25 Quadratzentimeter";
         QTest::newRow("trapezoid")
             << "Flaechenberechnungen1" << QList<int>{1, 2, 2, 3} << "Button1" << QStringList{"Edit1", "2"}
             << "Button2"
             << "Ein Trapez mit den parallelen Seiten 2,5 cm und 1,5 cm und der Höhe 1,5 "
                "cm. Das Ergebnis bitte mit Punkt statt Komma eingeben!"
-            << "Das Ergebnis ist falsch. Richtig: 3 cm²";
-        QTest::newRow("conversion") << "flaechenumrechnungen" << QList<int>{2, 3} << "Button1"
-                                    << QStringList{"Edit1", "3"} << "Button2"
-                                    << "3000 Quadratzentimeter in Quadratmeter"
-                                    << "Das Ergebnis ist falsch. Richtig: 0,3 m²";
+            << "Das Ergebnis ist falsch. Richtig: 3 Quadratzentimeter";
+        QTest::newRow("conversion")
+            << "flaechenumrechnungen" << QList<int>{2, 3} << "Button1" << QStringList{"Edit1", "3"}
+            << "Button2"
+            << "3000 Quadratzentimeter in Quadratmeter. Das Ergebnis bitte mit Punkt statt "
+               "Komma eingeben!"
+            << "Das Ergebnis ist falsch. Richtig: 0,3 Quadratmeter";
         QTest::newRow("written subtraction")
             << "MenuItem16" << QList<int>{5235, 457, 1568} << "BitBtn3" << QStringList{} << "BitBtn2"
             << "15234 minus 3456 minus 4567. Addiere die Subtrahendenziffern im Kopf zusammen und "
@@ -461,8 +463,10 @@ class AccessibilityTest : public QObject {
             << "geraden" << lineTask + QList<int>{0, 100, 200, 50, 300, 50, 100}
             << QStringList{"click:Button1"}
             << QStringList{
-                   "Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A. Klicke mit der linken "
-                   "Maustaste auf den Punkt. Zum Zeichnen von Linien Linientyp anklicken."};
+                   "Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A. Gerade g von 3,3 cm von "
+                   "links, 6,7 cm von oben bis 21,7 cm von links, 10 cm von oben. Punkt A bei 18,5 cm von "
+                   "links, 3,5 cm von oben. Klicke mit der linken Maustaste auf den Punkt. Zum Zeichnen von "
+                   "Linien Linientyp anklicken."};
         QTest::newRow("keyboard pen: where it stops, pressed, lifted")
             << "geraden" << lineTask << QStringList{"Shift+Tab", "Right", "Right", "Right", "pause",
                                                     "Space",     "Right", "Right", "pause", "Space"}
