@@ -542,7 +542,7 @@ void TStringGrid::styleItem(QTableWidgetItem* it, int col, int row) {
 void TStringGrid::styleAll() {
     // The headings are cells of the fixed rows and columns, and each cell's name says
     // them; Qt's own headers, hidden, would still give a screen reader their numbers
-    // ("3 Spaltenkopf") beside it.
+    // ("3 Spaltenkopf" from Orca 43 and 48) beside it.
     for (int c = 0; c < columnCount(); ++c)
         if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
     for (int r = 0; r < rowCount(); ++r)
