@@ -124,7 +124,9 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, i
     edit->setObjectName(name);
     edit->setGeometry(x, y, w, h);
     keepOnOneLine(edit);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     focusBeforeCaret(edit);
+#endif
     if (!accessibleName.isEmpty()) edit->setAccessibleName(accessibleName);
     return edit;
 }

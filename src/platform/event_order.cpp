@@ -14,7 +14,8 @@
 
 namespace {
 // The focus on its way to a control, and what the program's handler does until Qt
-// reports it: hold back the arriving field's caret and selection, or say a text instead.
+// reports it: hold back the arriving field's caret and selection (Qt 6.4), or say a text
+// instead.
 struct Arrival {
     QPointer<QObject> field;
     QPointer<QWidget> replaced;
@@ -69,7 +70,17 @@ void expectFocus() {
     // Qt reports the focus right after the focus-in event, if at all.
     QTimer::singleShot(0, qApp, [] { arrived(); });
 }
+} // namespace
 
+void sayInsteadOfFocus(QWidget* widget, const QString& said) {
+    expectFocus();
+    Arrival& a = arrival();
+    a.replaced = widget;
+    a.said = said;
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+namespace {
 class FocusFirst : public QObject {
   public:
     using QObject::QObject;
@@ -88,10 +99,4 @@ void focusBeforeCaret(QWidget* edit) {
     if (!filter) filter = new FocusFirst(qApp);
     edit->installEventFilter(filter);
 }
-
-void sayInsteadOfFocus(QWidget* widget, const QString& said) {
-    expectFocus();
-    Arrival& a = arrival();
-    a.replaced = widget;
-    a.said = said;
-}
+#endif

@@ -346,26 +346,31 @@ void TStringGrid::alignBelowFixedRows() {
 
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     // Back from its own cell editor, Qt reports the table, which a screen reader reads out
-    // whole, summary and description, after every digit: the cell that took it is said.
+    // after every digit: Orca 43 its summary and description, Orca 48 (Qt 6.8) the whole row
+    // with the old text of the square just written. That square is said instead.
     if (m_closingEditor && currentIndex().isValid())
         sayInsteadOfFocus(this, CellName(currentColumn(), currentRow()));
     QTableWidget::focusInEvent(event);
     m_fixedView->viewport()->update();
-    // Qt tells a screen reader of the current cell only when it changes: a grid that gets
-    // the focus from another control says the cell it lands on, after the grid itself.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.4 tells a screen reader of the current cell only when it changes: a grid that
+    // gets the focus from another control says the cell it lands on, after the grid itself.
     // A click moves to its own cell, which Qt reports itself.
     if (m_closingEditor || event->reason() == Qt::MouseFocusReason || !currentIndex().isValid() ||
         state() == EditingState || QPersistentModelIndex(currentIndex()) == m_toldCell)
         return;
     m_toldCell = currentIndex();
     announce(this, {CellName(currentColumn(), currentRow())});
+#endif
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
     QTableWidget::focusOutEvent(event);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // A window that only loses its activation gets the focus back on the same cell.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         m_toldCell = QPersistentModelIndex();
+#endif
     m_fixedView->viewport()->update();
 }
 
@@ -375,10 +380,12 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     // new task, a change of size, the focus coming in) takes the mark with it.
     if (m_editable && current.isValid() && !selectionModel()->isSelected(current))
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
-    // Orca reads the new cell when the column changes, but nothing when only the row does.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Orca 43 reads the new cell when the column changes, but nothing when only the row does.
     if (hasFocus() && current.isValid() && previous.isValid() && current.row() != previous.row() &&
         current.column() == previous.column())
         announce(this, {CellName(current.column(), current.row())});
+#endif
 }
 
 int TStringGrid::fixedHeight() const {
@@ -439,8 +446,8 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
     // One digit per square: the arrow keeps what was typed and goes to the next square.
     CommitEdit();
     keyPressEvent(key);
-    // A screen reader says nothing of a square beside it reached from a closing editor; one
-    // above or below is told as every row change is.
+    // A screen reader does not say a square beside it reached from a closing editor (Orca
+    // 48 reads the whole row); one above or below is told as every row change is.
     if (across) announce(this, {CellName(currentColumn(), currentRow())});
     return true;
 }
@@ -535,7 +542,7 @@ void TStringGrid::styleItem(QTableWidgetItem* it, int col, int row) {
 void TStringGrid::styleAll() {
     // The headings are cells of the fixed rows and columns, and each cell's name says
     // them; Qt's own headers, hidden, would still give a screen reader their numbers
-    // ("3 Spaltenkopf") beside it.
+    // ("3 Spaltenkopf" from Orca 43 and 48) beside it.
     for (int c = 0; c < columnCount(); ++c)
         if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
     for (int r = 0; r < rowCount(); ++r)

@@ -83,8 +83,10 @@ class TStringGrid : public QTableWidget {
     QTableView* m_fixedView = nullptr;
     QWidget* m_frameAbove = nullptr;
 
-    bool m_closingEditor = false;     // the focus comes back from the cell editor
+    bool m_closingEditor = false; // the focus comes back from the cell editor
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QPersistentModelIndex m_toldCell; // the cell said as the grid got the focus
+#endif
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;

@@ -18,6 +18,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -483,12 +484,20 @@ class AccessibilityTest : public QObject {
             << "geraden" << lineTask
             << QStringList{"click:Button6", "focus:FloatSpinEdit1", "Up", "Up", "pause"}
             << QStringList{"Geodreieck an"};
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.4 reports no cell where the focus comes to a grid, and Orca 43 says none when
+        // only the row changes; Orca 48 on Qt 6.8 says both itself.
+        const QStringList landing{"Zeile 2, Spalte 1"}, below{"Zeile 3, Spalte 1"};
+#else
+        const QStringList landing, below;
+#endif
         QTest::newRow("division: the cell it opens on, the solution with a decimal comma")
             << "MenuItem3" << QList<int>{24, 0, 25, 1} << QStringList{"click:BitBtn3", "click:BitBtn1"}
-            << QStringList{"Zeile 2, Spalte 1",
-                           "0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite Zeile und "
-                           "rechne darunter.",
-                           "Lösung: 2,5"};
+            << landing + QStringList{"0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite "
+                                     "Zeile und rechne darunter.",
+                                     "Lösung: 2,5"};
+        QTest::newRow("worksheet: the square below")
+            << "MenuItem16" << QList<int>{} << QStringList{"Down"} << landing + below;
     }
     void stepsAreSaidOnce() {
         QFETCH(QString, menu);
@@ -513,8 +522,8 @@ class AccessibilityTest : public QObject {
     }
 
     // A field reached by Tab selects its text and moves its caret before Qt reports its
-    // focus (Qt 6.4 and 6.8): a screen reader that hears of the caret first takes it for the
-    // focus and says nothing.
+    // focus (Qt 6.4 and 6.8). Orca 43 takes the caret for the focus and says nothing: on Qt
+    // 6.4 the focus is told first. Orca 48 follows Qt 6.8's order, which it gets unchanged.
     void fieldsReachedByTabAreFocusedFirst() {
         Program program;
         withModal("MenuItem6", [&](QWidget* w) {
@@ -530,7 +539,12 @@ class AccessibilityTest : public QObject {
                 passed().clear();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+                QCOMPARE(typesFor(passed(), next), (Events{QAccessible::TextSelectionChanged,
+                                                           QAccessible::TextCaretMoved, QAccessible::Focus}));
+#else
                 QCOMPARE(typesFor(passed(), next), Events{QAccessible::Focus});
+#endif
                 // Once the focus is told, the caret is told again as it moves.
                 passed().clear();
                 QTest::keyClicks(next, "1");
@@ -715,6 +729,27 @@ class AccessibilityTest : public QObject {
             QVERIFY(menu);
             QCOMPARE(nameOf(menu), QString::fromUtf8(said));
         }
+    }
+
+    // Going along the menu bar from one open menu to the next, Orca says only the new menu's
+    // first item: the menu's name is told first.
+    void theNextMenuOfTheBarSaysItsName() {
+        Program program;
+        Form1->show();
+        QVERIFY(makeActive(Form1));
+        Heard heard;
+        QTest::keyClick(Form1, Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::qWait(50);
+        QCOMPARE(heard.said, QStringList()); // the reader says the bar's item itself
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTRY_COMPARE(Form1->menuBar()->activeAction(), menuItem("klasse5"));
+        QTRY_COMPARE(heard.said, QStringList{"Klasse 5"});
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+        QTRY_COMPARE(Form1->menuBar()->activeAction(), menuItem("voreinstellungen"));
+        QTRY_COMPARE(heard.said, (QStringList{"Klasse 5", "Voreinstellungen"}));
+        while (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
     }
 
     // The worksheet keeps what the other mode showed until "&Neu", but does not read it out.
