@@ -100,6 +100,9 @@ void TForm7::Koordinatenachse(int mx, int my, int lx, int ly) {
 }
 
 void TForm7::Button1Click() {
+    // Before the button hides itself: a reader says a field that the focus moves to
+    // straight, not one it reaches through the next button.
+    Edit1->setFocus();
     Button2->show();
     Button1->hide();
     ergebnis->setText(Hint);
@@ -117,7 +120,6 @@ void TForm7::Button1Click() {
     Image1->refresh();
     figureWords = figure;
     Image1->setAccessibleDescription(figure + QStringLiteral(" Die Taste A sagt die Figur noch einmal"));
-    Edit1->setFocus();
     announce(this, {figure, ergebnis->text()});
 }
 

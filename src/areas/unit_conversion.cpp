@@ -47,6 +47,9 @@ void TForm8::FormCreate() {
 }
 
 void TForm8::Button1Click() {
+    // Before the button hides itself: a reader says a field that the focus moves to
+    // straight, not one it reaches through the next button.
+    Edit1->setFocus();
     ergebnis->setText(QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!"));
     ergebnis1->clear();
     Button2->show();
@@ -60,7 +63,6 @@ void TForm8::Button1Click() {
     Form4->Erh(TForm4::Gesamt, TForm4::Umrechnungen);
     // The unit in words: a reader says "m²" as "m hochgestellt 2".
     Edit1->setAccessibleName(QStringLiteral("Antwort in ") + spokenTerm(StaticText3->text()));
-    Edit1->setFocus();
     announce(this, {spokenTerm(StaticText1->text() + QLatin1Char(' ') + StaticText2->text() +
                                QStringLiteral(" in ") + StaticText3->text()),
                     ergebnis->text()});

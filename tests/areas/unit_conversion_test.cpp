@@ -9,6 +9,7 @@
 #include "support/program.h"
 
 #include <QLocale>
+#include <QSignalSpy>
 
 namespace {
 const QString Hint = QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!");
@@ -210,6 +211,22 @@ class UnitConversionTest : public QObject {
             QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Form8->Edit1));
             answer(typed);
             QCOMPARE(heard.said, (QStringList{task + ". " + Hint, verdict}));
+        });
+    }
+    // "&Neu" gives the answer field the focus straight from the button, which hides
+    // itself: a screen reader says a field reached so, not one reached through another
+    // button.
+    void newTaskFocusesTheFieldStraight() {
+        Program program;
+        ScriptedRandom script{2, 3};
+        withModal("flaechenumrechnungen", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            Form8->Button1->setFocus();
+            QSignalSpy moves(qApp, &QApplication::focusChanged);
+            QTest::keyClick(Form8->Button1, Qt::Key_Space);
+            QCOMPARE(moves.size(), 1);
+            QCOMPARE(moves.first().at(0).value<QWidget*>(), static_cast<QWidget*>(Form8->Button1));
+            QCOMPARE(moves.first().at(1).value<QWidget*>(), static_cast<QWidget*>(Form8->Edit1));
         });
     }
 };

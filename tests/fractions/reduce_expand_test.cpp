@@ -9,6 +9,8 @@
 #include "shared/difficulty.h"
 #include "support/program.h"
 
+#include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -385,6 +387,35 @@ class ReduceExpandTest : public QObject {
         });
         setRandomSource({});
         QCOMPARE(asked, bounds);
+    }
+    // The message box says the message and has one button; once it is closed the field
+    // that holds the text it names has the focus, for the pupil to mend it.
+    void errorMessageGivesTheFieldBack_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("factor") << QStringList{"1", "2", "12x"} << "Edit3";
+        QTest::newRow("numerator") << QStringList{"1,0", "2", "12"} << "Edit1";
+    }
+    void errorMessageGivesTheFieldBack() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, field);
+        Program program;
+        ScriptedRandom script{7, 2, 3}; // 12/24
+        withModal("Kuerzen", [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            type(w, typed[0], typed[1], typed[2]);
+            QString shown;
+            QTimer::singleShot(0, w, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                shown = box->text();
+                QCOMPARE(box->buttons().size(), 1);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::mouseClick(button(w, "Button2"), Qt::LeftButton);
+            QCOMPARE(shown, "\"" + typed[field.back().digitValue() - 1] + "\" is an invalid integer");
+            QCOMPARE(w->focusWidget(), static_cast<QWidget*>(edit(w, field.toLatin1().constData())));
+        });
     }
 };
 
