@@ -298,20 +298,13 @@ class AreaGridTest : public QObject {
         heard.said.clear();
         withModal("Flaechenberechnungen1", [&](QWidget*) { QTRY_COMPARE(heard.said, QStringList{figure}); });
     }
-    // "&Neu" gives the answer field the focus straight from the button, which hides
-    // itself: a screen reader says a field reached so, not one reached through another
-    // button.
+    // "&Neu" gives the answer field the focus straight from the button, which hides itself.
     void newTaskFocusesTheFieldStraight() {
         Program program;
         ScriptedRandom script{0, 0, 0, 0};
         withModal("Flaechen", [&](QWidget* w) {
             QVERIFY(makeActive(w));
-            Form7->Button1->setFocus();
-            QSignalSpy moves(qApp, &QApplication::focusChanged);
-            QTest::keyClick(Form7->Button1, Qt::Key_Space);
-            QCOMPARE(moves.size(), 1);
-            QCOMPARE(moves.first().at(0).value<QWidget*>(), static_cast<QWidget*>(Form7->Button1));
-            QCOMPARE(moves.first().at(1).value<QWidget*>(), static_cast<QWidget*>(Form7->Edit1));
+            checkSpaceFocusesStraight(Form7->Button1, Form7->Edit1);
         });
     }
 };

@@ -213,20 +213,13 @@ class UnitConversionTest : public QObject {
             QCOMPARE(heard.said, (QStringList{task + ". " + Hint, verdict}));
         });
     }
-    // "&Neu" gives the answer field the focus straight from the button, which hides
-    // itself: a screen reader says a field reached so, not one reached through another
-    // button.
+    // "&Neu" gives the answer field the focus straight from the button, which hides itself.
     void newTaskFocusesTheFieldStraight() {
         Program program;
         ScriptedRandom script{2, 3};
         withModal("flaechenumrechnungen", [&](QWidget* w) {
             QVERIFY(makeActive(w));
-            Form8->Button1->setFocus();
-            QSignalSpy moves(qApp, &QApplication::focusChanged);
-            QTest::keyClick(Form8->Button1, Qt::Key_Space);
-            QCOMPARE(moves.size(), 1);
-            QCOMPARE(moves.first().at(0).value<QWidget*>(), static_cast<QWidget*>(Form8->Button1));
-            QCOMPARE(moves.first().at(1).value<QWidget*>(), static_cast<QWidget*>(Form8->Edit1));
+            checkSpaceFocusesStraight(Form8->Button1, Form8->Edit1);
         });
     }
 };

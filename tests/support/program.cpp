@@ -7,6 +7,7 @@
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 
 Program::Program() {
@@ -99,4 +100,13 @@ QStringList errorLines() {
 bool makeActive(QWidget* window) {
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+void checkSpaceFocusesStraight(QWidget* button, QWidget* field) {
+    button->setFocus();
+    QSignalSpy moves(qApp, &QApplication::focusChanged);
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(moves.size(), 1);
+    QCOMPARE(moves.first().at(0).value<QWidget*>(), button);
+    QCOMPARE(moves.first().at(1).value<QWidget*>(), field);
 }

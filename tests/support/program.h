@@ -67,6 +67,10 @@ void withModal(const char* menuName, const std::function<void(QWidget* window)>&
 // Makes the window the active one and waits for it, so keys and the focus reach it.
 bool makeActive(QWidget* window);
 
+// Space on the focused button moves the focus in one step to the field: a screen reader
+// says a field reached so, not one reached through another button.
+void checkSpaceFocusesStraight(QWidget* button, QWidget* field);
+
 // A control of a window by its name; fails the test when it is missing.
 template <class T> T* control(QWidget* window, const char* name) {
     T* c = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
