@@ -28,10 +28,6 @@ int deviceSize(int logical, qreal ratio) {
 }
 } // namespace
 
-int Canvas::DeviceStart(int x) const {
-    return int(std::ceil(x * m_ratio - 0.5));
-}
-
 int Canvas::LineWidth() const {
     return std::max(1, int(std::lround(m_ratio)));
 }

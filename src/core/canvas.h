@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <cmath>
 #include <vector>
 
 // Colour numbers in blue-green-red order: 255 is red, 16711680 blue, 32768 green.
@@ -41,7 +42,7 @@ class Canvas {
     // Device pixels per logical pixel. A change keeps the drawing, scaled.
     qreal Ratio() const { return m_ratio; }
     void SetRatio(qreal ratio);
-    int DeviceStart(int x) const;
+    int DeviceStart(int x) const { return int(std::ceil(x * m_ratio - 0.5)); }
     // How many device pixels wide a one-pixel line is: the same for every line, also at a
     // fractional ratio, where logical pixels are alternately narrower and wider.
     int LineWidth() const;

@@ -178,11 +178,9 @@ void TForm10::label(QPoint p, const QString& name) {
     board().TextOut(p.x() - 3, p.y() - 8, QStringLiteral("x ") + name);
 }
 
+// Onto the board that "Neu" has just wiped.
 void TForm10::Raster(int MX, int MY, int LX, int LY) {
     Canvas& c = board();
-    c.PenColor = clWhite;
-    c.BrushColor = clWhite;
-    c.Rectangle(0, 0, Image1->width(), Image1->height());
     c.PenColor = clBlack;
     for (int I = -13; I <= 13; ++I) {
         c.Line(MX + 30 * I, MY - LY + 20, MX + 30 * I, MY + LY - 20);
