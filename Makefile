@@ -4,7 +4,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean format format-check asan package package-check bench fuzz soak screenshots
+.PHONY: all setup configure build run test clean format format-check asan package package-check bench fuzz soak screenshots \
+  windows-configure windows test-windows
 
 all: build
 
@@ -113,3 +114,22 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/large.json LC_ALL=C.UTF-8 $(BUILD)/tests/zahlwirbel_screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/large.json LC_ALL=C.UTF-8 QT_SCALE_FACTOR=1.5 \
 	  $(BUILD)/tests/zahlwirbel_screenshots docs/screenshots
+
+# Windows (x86-64), cross-built with MinGW-w64 against Qt built from Debian's own qt6-base
+# source, which scripts/qt-windows makes once outside the tree (or takes ready from
+# ../shared/qt-windows). make windows leaves in $(WINDOWS_BUILD)/ the portable zip and the
+# installer; make test-windows runs the whole suite under Wine, then starts the zip's program
+# and installs, starts and uninstalls the installer's (scripts/windows-check).
+WINDOWS_BUILD ?= build-windows
+windows-configure:
+	@scripts/setup qt-windows windows
+	qt=$$(scripts/qt-windows) && cmake --preset windows -B $(WINDOWS_BUILD) -DZW_QT_PREFIX="$$qt" >/dev/null
+
+windows: windows-configure
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target zahlwirbel_windows_packages
+
+test-windows: windows-configure
+	@scripts/setup test-windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all zahlwirbel_windows_packages
+	cd $(WINDOWS_BUILD) && xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1920x1200x24" scripts/windows-check $(WINDOWS_BUILD)

@@ -2,14 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What is installed beside the program, and the Debian package (make package). The version
-# is project()'s alone; the application id names the desktop entry, the icon, the metainfo
-# and the running program, so that a desktop matches its windows to the entry.
-set(ZW_APP_ID invalid.zahlwirbel.zahlwirbel)
+# is project()'s alone; the application id (ZW_APP_ID) names the desktop entry, the icon,
+# the metainfo and the running program, so that a desktop matches its windows to the entry.
 set(ZW_RELEASE_DATE 2026-12-16)
 set(ZW_SCREENSHOT_URL "" CACHE STRING
     "Public web address of docs/screenshots/; software centres show the metainfo's pictures from there")
-
-target_compile_definitions(zahlwirbel PRIVATE ZW_APP_ID="${ZW_APP_ID}")
 
 include(GNUInstallDirs)
 set(gen ${CMAKE_BINARY_DIR}/package)

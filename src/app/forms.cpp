@@ -11,6 +11,7 @@
 #include "arithmetic/brackets.h"
 #include "arithmetic/clever_sum.h"
 #include "arithmetic/worksheet.h"
+#include "core/fonts.h"
 #include "fractions/compare.h"
 #include "fractions/reduce_expand.h"
 #include "geometry/board.h"
@@ -36,6 +37,7 @@ TForm12* Form12 = nullptr;
 TForm13* Form13 = nullptr;
 
 void CreateForms() {
+    useBundledFonts();
     QApplication::setWindowIcon(appIcon());
     installAccessibility();
     installKeyRules();

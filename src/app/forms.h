@@ -29,9 +29,10 @@ extern TForm11* Form11;
 extern TForm12* Form12;
 extern TForm13* Form13;
 
-// Start-up as the program does it: registers the icon and creates the windows in the
-// fixed order Form1 .. Form13 (later windows read the difficulty and count a task while
-// they are created). main and every test use this one function.
+// Start-up as the program does it: brings the fonts a system lacks, registers the icon
+// and creates the windows in the fixed order Form1 .. Form13 (later windows read the
+// difficulty and count a task while they are created). main and every test use this one
+// function.
 void CreateForms();
 // Destroys the windows in reverse order and clears the globals.
 void DestroyForms();

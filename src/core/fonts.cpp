@@ -3,6 +3,8 @@
 
 #include "core/fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <iterator>
 
@@ -37,4 +39,30 @@ QFont designFont(Fonts which) {
     if (e.pixelSize) f.setPixelSize(e.pixelSize);
     if (e.pointSize) f.setPointSize(e.pointSize);
     return f;
+}
+
+void useBundledFonts() {
+    struct Bundled {
+        const char* family; // as the layouts name it
+        const char* font;   // what they are made for
+        const char* file;
+    };
+    // Arial and Times New Roman, where a system has them, have the Liberation fonts' metrics.
+    static constexpr Bundled bundled[] = {
+        {"Sans", "DejaVu Sans", "DejaVuSans.ttf"},
+        {"Arial", "Liberation Sans", "LiberationSans-Regular.ttf"},
+        {"Times New Roman", "Liberation Serif", "LiberationSerif-Regular.ttf"},
+    };
+    static bool done = false;
+    const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    if (done || !dir.exists()) return;
+    done = true;
+    const QStringList families = QFontDatabase::families();
+    for (const Bundled& b : bundled) {
+        const QString family = QString::fromLatin1(b.family), font = QString::fromLatin1(b.font);
+        if (families.contains(family)) continue;
+        if (!families.contains(font))
+            QFontDatabase::addApplicationFont(dir.filePath(QString::fromLatin1(b.file)));
+        QFont::insertSubstitution(family, font);
+    }
 }

@@ -30,3 +30,8 @@ enum class Fonts {
 };
 
 QFont designFont(Fonts which);
+
+// The layouts are made for DejaVu Sans and the Liberation fonts, which a system may lack
+// (Windows has none of them): where the program brings them in fonts/ beside it, each
+// family of the layouts that the system does not have is given the brought font (once).
+void useBundledFonts();

@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "arithmetic/add_subtract.h"
+#include "core/fonts.h"
 #include "shared/difficulty.h"
 #include "shared/error_list.h"
 #include "shared/evaluation.h"
@@ -42,6 +43,26 @@ class StartupTest : public QObject {
         const QList<QWidget*> forms = {Form2, Form3, Form4, Form5};
         for (int i = 0; i < forms.size(); ++i)
             QCOMPARE(forms[i]->objectName(), QStringLiteral("Form%1").arg(i + 2));
+    }
+
+    // The windows are laid out for these fonts. A system that lacks them (Windows) gets the
+    // ones the program brings; where it has Arial and Times New Roman, those have the
+    // Liberation fonts' metrics and stay.
+    void layoutFontsAreTheOnesTheyWereMadeFor_data() {
+        QTest::addColumn<int>("font");
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("Sans") << int(Fonts::Sans12) << QStringList{"DejaVu Sans"};
+        QTest::newRow("Arial") << int(Fonts::Arial17) << QStringList{"Liberation Sans", "Arial"};
+        QTest::newRow("Times New Roman")
+            << int(Fonts::Times22) << QStringList{"Liberation Serif", "Times New Roman"};
+    }
+    void layoutFontsAreTheOnesTheyWereMadeFor() {
+        QFETCH(int, font);
+        QFETCH(QStringList, families);
+        Program program;
+        const QFontInfo info(designFont(Fonts(font)));
+        QVERIFY2(families.contains(info.family()), qPrintable(info.family()));
+        QCOMPARE(info.pixelSize(), designFont(Fonts(font)).pixelSize());
     }
 
     void recordsAfterStart() {

@@ -7,7 +7,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <psapi.h> // after windows.h, whose types it uses
+#else
 #include <unistd.h>
+#endif
 
 void typeText(QWidget* widget, const QString& text) {
     for (int i = 0; i < text.size(); ++i) {
@@ -70,8 +78,16 @@ QLineEdit* cellEditor(QAbstractItemView* grid) {
 }
 
 long residentMemoryKiB() {
+#ifdef _WIN32
+    // Windows has no /proc: its working set is the resident memory.
+    PROCESS_MEMORY_COUNTERS counters;
+    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)
+               ? long(counters.WorkingSetSize / 1024)
+               : 0;
+#else
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+#endif
 }

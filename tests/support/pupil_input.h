@@ -33,5 +33,5 @@ QList<HostileText> hostileTexts();
 // The editor of a grid cell while one is open, else nullptr.
 QLineEdit* cellEditor(QAbstractItemView* grid);
 
-// Resident memory of this process in KiB (from /proc), 0 where unknown.
+// Resident memory of this process in KiB (from /proc, on Windows its working set), 0 where unknown.
 long residentMemoryKiB();
