@@ -10,6 +10,7 @@
 #include "arithmetic/worksheet.h"
 #include "core/area_grid_logic.h"
 #include "core/canvas.h"
+#include "core/fonts.h"
 #include "geometry/board.h"
 #include "platform/image_control.h"
 #include "support/program.h"
@@ -35,6 +36,9 @@ using Drawing = std::function<void(Canvas&)>;
 class CanvasHiDpiTest : public QObject {
     Q_OBJECT
   private slots:
+    // Text needs the fonts the program brings where a system lacks them (Windows).
+    void initTestCase() { useBundledFonts(); }
+
     void aOnePixelLineCoversTwoDevicePixels() {
         Canvas c(40, 40, 2);
         QCOMPARE(c.Width(), 40);
