@@ -3,15 +3,24 @@
 
 #include "core/spoken_logic.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <utility>
 
+QString withUnitWords(const QString& shown) {
+    static const QRegularExpression unit(QStringLiteral("\\b(mm|cm|dm|m)²"));
+    static const QHash<QString, QString> words = {{QStringLiteral("mm"), QStringLiteral("Quadratmillimeter")},
+                                                  {QStringLiteral("cm"), QStringLiteral("Quadratzentimeter")},
+                                                  {QStringLiteral("dm"), QStringLiteral("Quadratdezimeter")},
+                                                  {QStringLiteral("m"), QStringLiteral("Quadratmeter")}};
+    QString spoken = shown;
+    for (QRegularExpressionMatch m = unit.match(spoken); m.hasMatch(); m = unit.match(spoken))
+        spoken.replace(m.capturedStart(), m.capturedLength(), words.value(m.captured(1)));
+    return spoken;
+}
+
 QString spokenTerm(const QString& shown) {
-    static const std::pair<const char*, const char*> units[] = {{"mm²", "Quadratmillimeter"},
-                                                                {"cm²", "Quadratzentimeter"},
-                                                                {"dm²", "Quadratdezimeter"},
-                                                                {"m²", "Quadratmeter"}};
     QStringList words;
     QString number;
     auto endNumber = [&] {
@@ -59,10 +68,7 @@ QString spokenTerm(const QString& shown) {
         qsizetype end = i;
         while (end < shown.size() && !shown.at(end).isSpace() && !shown.at(end).isDigit())
             ++end;
-        QString w = shown.mid(i, end - i);
-        for (const auto& [unit, spoken] : units)
-            if (w == QString::fromUtf8(unit)) w = QString::fromUtf8(spoken);
-        words << w;
+        words << withUnitWords(shown.mid(i, end - i));
         i = end - 1;
     }
     endNumber();

@@ -10,6 +10,10 @@
 // "m²" is "Quadratmeter".
 QString spokenTerm(const QString& shown);
 
+// Square units as words: "Richtig: 0,3 m²" is "Richtig: 0,3 Quadratmeter"; a reader would
+// say "m hochgestellt 2".
+QString withUnitWords(const QString& shown);
+
 // A decimal point between digits as the comma a German reader says: "Lösung: 8.07" is
 // "Lösung: 8,07"; everything else stays as shown.
 QString withDecimalComma(const QString& shown);

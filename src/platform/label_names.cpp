@@ -37,7 +37,7 @@ void setLabelSilent(QLabel* label, bool silent) {
 QString accessibleLabelName(const QLabel* label) {
     if (label->property("silent").toBool()) return QString();
     const QString name = label->accessibleName();
-    const QString shown = withDecimalComma(label->text().simplified());
+    const QString shown = withUnitWords(withDecimalComma(label->text().simplified()));
     if (name.isEmpty()) return shown;
     // Nothing shown, or only fraction bars and empty brackets: nothing to read out.
     if (isDrawing(shown)) return QString();

@@ -782,7 +782,7 @@ class AccessibilityTest : public QObject {
         withModal("MenuItem3", [&](QWidget*) { QCOMPARE(nameOf(Form13->Label7), QString()); });
     }
 
-    // A correction that names itself is read once: "Richtig: 0,3 m²".
+    // A correction that names itself is read once, its unit in words: "Richtig: 0,3 m²".
     void correctionsAreReadOnce() {
         Program program;
         ScriptedRandom script{2, 3};
@@ -790,7 +790,7 @@ class AccessibilityTest : public QObject {
             QTest::mouseClick(control<QPushButton>(w, "Button1"), Qt::LeftButton);
             QTest::keyClicks(control<QLineEdit>(w, "Edit1"), "3");
             QTest::mouseClick(control<QPushButton>(w, "Button2"), Qt::LeftButton);
-            QCOMPARE(nameOf(control<QLabel>(w, "ergebnis1")), QStringLiteral("Richtig: 0,3 m²"));
+            QCOMPARE(nameOf(control<QLabel>(w, "ergebnis1")), QStringLiteral("Richtig: 0,3 Quadratmeter"));
         });
     }
 
