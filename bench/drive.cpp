@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
@@ -54,4 +55,16 @@ void mouseDrag(QWidget* target, QPoint to) {
 
 void mouseRelease(QWidget* target, QPoint at) {
     sendMouse(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void repaintWhole(QWidget* window) {
+    static QImage picture;
+    const qreal ratio = window->devicePixelRatioF();
+    const QSize size = window->size() * ratio;
+    if (picture.size() != size || picture.devicePixelRatio() != ratio) {
+        picture = QImage(size, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+    }
+    window->render(&picture, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
 }

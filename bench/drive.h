@@ -25,3 +25,8 @@ void fillEdits(QWidget* window, const QString& text);
 void mousePress(QWidget* target, QPoint at);
 void mouseDrag(QWidget* target, QPoint to); // a move with the left button held
 void mouseRelease(QWidget* target, QPoint at);
+
+// The whole window painted, as a repaint on the screen paints it, into one picture kept
+// from step to step as the window's backing store is kept: a fresh picture each step, as
+// grab() makes, would also time the system handing out ten megabytes at scale 2.
+void repaintWhole(QWidget* window);

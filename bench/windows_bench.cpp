@@ -43,12 +43,12 @@ void skipUnlessOpened(benchmark::State& state, bool opened) {
 // From the menu command to the window's first paint; closing it is not counted. The
 // process's first opening of each window is timed in a fresh process of its own.
 void openBench(benchmark::State& state, const char* menu) {
-    bool opened = inWindow(menu, [&](QDialog* w) { (void)w->grab(); });
+    bool opened = inWindow(menu, [&](QDialog* w) { repaintWhole(w); });
     for (auto _ : state) {
         if (!opened) break;
         const StepTimer t;
         opened = inWindow(menu, [&](QDialog* w) {
-            (void)w->grab();
+            repaintWhole(w);
             t.stop(state);
         });
     }
@@ -63,7 +63,7 @@ void addOpenRow(const std::string& group, const char* menu) {
 void repaintBench(benchmark::State& state, const char* menu) {
     skipUnlessOpened(state, inWindow(menu, [&](QDialog* w) {
                          timeSteps(
-                             state, [] {}, [&] { (void)w->grab(); });
+                             state, [] {}, [&] { repaintWhole(w); });
                      }));
 }
 
@@ -80,7 +80,7 @@ void neuBench(benchmark::State& state, const Exercise& ex) {
                          };
                          timeSteps(state, judged, [&] {
                              neu->click();
-                             (void)w->grab();
+                             repaintWhole(w);
                          });
                      }));
 }
@@ -96,7 +96,7 @@ void pruefenBench(benchmark::State& state, const Exercise& ex) {
                          };
                          timeSteps(state, posed, [&] {
                              pruefen->click();
-                             (void)w->grab();
+                             repaintWhole(w);
                          });
                      }));
 }
@@ -119,7 +119,7 @@ void tileDragBench(benchmark::State& state) {
                              state, [] {},
                              [&] {
                                  mouseDrag(tile, grip + QPoint(step, 0));
-                                 (void)w->grab();
+                                 repaintWhole(w);
                                  step = -step;
                              });
                          mouseRelease(tile, grip);
@@ -191,7 +191,7 @@ void boardStrokeBench(benchmark::State& state, const char* menu, const char* arm
                              [&] {
                                  mousePress(board, QPoint(120, 140));
                                  mouseRelease(board, QPoint(420, 300));
-                                 (void)w->grab();
+                                 repaintWhole(w);
                              });
                      }));
 }
@@ -205,7 +205,7 @@ void angleAnswerBench(benchmark::State& state) {
                              [&] {
                                  mousePress(acute, QPoint(8, 8));
                                  mouseRelease(acute, QPoint(8, 8));
-                                 (void)w->grab();
+                                 repaintWhole(w);
                              });
                      }));
 }
@@ -231,7 +231,7 @@ void turnBench(benchmark::State& state) {
                          auto next = [&] { angle = angle >= 359 ? -359 : angle + 1; };
                          timeSteps(state, next, [&] {
                              spin->setValue(angle);
-                             (void)w->grab();
+                             repaintWhole(w);
                          });
                      }));
 }
@@ -264,7 +264,7 @@ void switchBench(benchmark::State& state) {
                              },
                              [&] {
                                  b->click();
-                                 (void)w->grab();
+                                 repaintWhole(w);
                              });
                      }));
 }
@@ -283,7 +283,7 @@ void markerDragBench(benchmark::State& state) {
                              state, [] {},
                              [&] {
                                  mouseDrag(marker, grip + QPoint(step, 0));
-                                 (void)w->grab();
+                                 repaintWhole(w);
                                  step = -step;
                              });
                          mouseRelease(marker, grip);
