@@ -16,6 +16,7 @@
 // pupil types.
 
 #include <QTableWidget>
+#include <functional>
 
 class QTableView;
 
@@ -46,6 +47,9 @@ class TStringGrid : public QTableWidget {
     // cell's place, as the editor itself tells what is typed.
     QString CellName(int col, int row) const;
     QString CellPlace(int col, int row) const;
+    // A grid whose rows and columns have roles names its cells by them instead.
+    using CellWords = std::function<QString(int col, int row)>;
+    void SetCellWords(CellWords name, CellWords place);
 
     // The text of an open cell editor goes into its cell now, and the editor closes.
     void CommitEdit();
@@ -83,10 +87,15 @@ class TStringGrid : public QTableWidget {
     QTableView* m_fixedView = nullptr;
     QWidget* m_frameAbove = nullptr;
 
-    bool m_closingEditor = false; // the focus comes back from the cell editor
+    bool m_closingEditor = false;   // the focus comes back from the cell editor
+    bool m_openingByTyping = false; // the focus goes to an editor opened by a typed key
+    bool m_editorUntold = false;    // and a screen reader was not told of it
+    bool m_movingOn = false;        // an arrow closes the editor and moves on
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QPersistentModelIndex m_toldCell; // the cell said as the grid got the focus
+    bool m_focusOnGrid = false;       // a screen reader's focus is the grid, not a cell of it
 #endif
+    CellWords m_name, m_place;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;
