@@ -75,7 +75,9 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
         [this](int col, int row) {
             return spokenSheetCell(isDivisionCaption(Caption()), col, row, this->row(row));
         },
-        [this](int col, int row) { return spokenSheetPlace(isDivisionCaption(Caption()), col, row); });
+        [this](int col, int row) {
+            return spokenSheetPlace(isDivisionCaption(Caption()), col, row, this->row(row));
+        });
     StringGrid1->setAccessibleName(QStringLiteral("Rechenblatt"));
     StringGrid1->setAccessibleDescription(
         QStringLiteral("Mit den Pfeiltasten zu einem Kästchen gehen und eine Ziffer eintippen"));

@@ -39,30 +39,39 @@ QString spokenSquare(const QString& text) {
 }
 } // namespace
 
-QString spokenSheetPlace(bool division, int col, int row) {
+namespace {
+// The letters written one per square around col, as a word; empty where the square holds
+// no letter or a letter alone. first is the word's first column.
+QString wordAt(const QStringList& rowTexts, int col, int* first) {
+    if (col >= rowTexts.size() || !isLetter(rowTexts.at(col))) return QString();
+    int from = col, to = col;
+    while (from > 0 && isLetter(rowTexts.at(from - 1)))
+        --from;
+    while (to + 1 < rowTexts.size() && isLetter(rowTexts.at(to + 1)))
+        ++to;
+    if (to == from) return QString();
+    *first = from;
+    return rowTexts.mid(from, to - from + 1).join(QString());
+}
+} // namespace
+
+QString spokenSheetPlace(bool division, int col, int row, const QStringList& rowTexts) {
     const QString rowName = rowRole(division, row), colName = columnRole(division, col, row);
     const QString column = colName.isEmpty() ? QStringLiteral("Spalte %1").arg(col + 1) : colName;
-    if (rowName.isEmpty()) return QStringLiteral("Zeile %1, %2").arg(row + 1).arg(column);
-    return rowName + QStringLiteral(", ") + column;
+    QString place = rowName.isEmpty() ? QStringLiteral("Zeile %1, %2").arg(row + 1).arg(column)
+                                      : rowName + QStringLiteral(", ") + column;
+    int first = col;
+    const QString word = wordAt(rowTexts, col, &first);
+    if (!word.isEmpty() && first < col) place += QStringLiteral(", Teil von ") + word;
+    return place;
 }
 
 QString spokenSheetCell(bool division, int col, int row, const QStringList& rowTexts) {
-    const QString place = spokenSheetPlace(division, col, row);
-    const QString text = col < rowTexts.size() ? rowTexts.at(col) : QString();
-    if (isLetter(text)) {
-        int first = col, last = col;
-        while (first > 0 && isLetter(rowTexts.at(first - 1)))
-            --first;
-        while (last + 1 < rowTexts.size() && isLetter(rowTexts.at(last + 1)))
-            ++last;
-        if (last > first) {
-            QString word;
-            for (int c = first; c <= last; ++c)
-                word += rowTexts.at(c);
-            return place + (col == first ? QStringLiteral(": ") : QStringLiteral(": Teil von ")) + word;
-        }
-    }
-    const QString said = spokenSquare(text);
+    const QString place = spokenSheetPlace(division, col, row, rowTexts);
+    int first = col;
+    const QString word = wordAt(rowTexts, col, &first);
+    if (!word.isEmpty()) return first == col ? place + QStringLiteral(": ") + word : place;
+    const QString said = spokenSquare(col < rowTexts.size() ? rowTexts.at(col) : QString());
     return said.isEmpty() ? place : place + QStringLiteral(": ") + said;
 }
 

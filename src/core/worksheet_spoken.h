@@ -12,13 +12,15 @@
 #include <QStringList>
 
 // Where a square lies: "Ergebnis, Einer", "Erster Subtrahend, Rechenzeichen",
-// "Verschiebung, Spalte 3", "Zeile 7, Spalte 2".
-QString spokenSheetPlace(bool division, int col, int row);
+// "Verschiebung, Spalte 3", "Zeile 7, Spalte 2"; a square holding a further letter of a
+// word written across squares is part of it ("Ergebnis, Spalte 9, Teil von Ergebnis").
+// rowTexts[c] is column c of the square's row.
+QString spokenSheetPlace(bool division, int col, int row, const QStringList& rowTexts);
 
 // A square's name: its place, then what it holds in words ("Ergebnis, Einer: 7",
 // "Zweiter Subtrahend, Rechenzeichen: minus", "Aufgabe, Spalte 1: 0 Komma"). A word
 // written across squares ("Uebertrag") is read whole at its first square; its other
-// squares say they are part of it. rowTexts[c] is column c of the square's row.
+// squares hold nothing more than their place says.
 QString spokenSheetCell(bool division, int col, int row, const QStringList& rowTexts);
 
 // The line drawn over the sheet, by what it marks in the mode the sheet is in.

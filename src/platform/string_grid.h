@@ -12,8 +12,8 @@
 // Right move within it; Delete and Backspace empty the current cell. The current cell
 // stays below the fixed rows and is the marked one. Each cell tells a screen reader where it
 // lies: by its headings when the grid has a fixed row and column ("Addieren, Gesamt:
-// 3"), else by number ("Zeile 5, Spalte 2: 7"); so does the cell's editor while the
-// pupil types.
+// 3"), by the roles its window gives its rows and columns, else by number ("Zeile 5,
+// Spalte 2: 7"); so does the cell's editor while the pupil types.
 
 #include <QTableWidget>
 #include <functional>

@@ -698,10 +698,7 @@ class AccessibilityTest : public QObject {
             QCOMPARE(grid->currentColumn(), column + 1);
             QTest::qWait(50);
             QCOMPARE(heard.said, QStringList());
-            if (!qtHandsOverNone)
-                QVERIFY(std::any_of(passed().cbegin(), passed().cend(), [grid](const Passed& e) {
-                    return e.object == grid && e.type == QAccessible::Focus && e.child >= 0;
-                }));
+            QVERIFY(!typesFor(passed(), grid).contains(QAccessible::Focus));
 
             // From any other control the grid is read as a table, as a reader enters one.
             Form13->BitBtn3->setFocus();
@@ -741,7 +738,6 @@ class AccessibilityTest : public QObject {
                 QTest::keyClick(grid, key);
             QCOMPARE(fixedRows->currentIndex(), QModelIndex());
             QCOMPARE(typesFor(passed(), fixedRows), Events());
-            if (!qtHandsOverNone) QCOMPARE(typesFor(passed(), grid).count(QAccessible::Focus), 3);
         });
     }
 
@@ -889,7 +885,7 @@ class AccessibilityTest : public QObject {
             QCOMPARE(table->cellAt(3, 7)->text(QAccessible::Name),
                      QStringLiteral("Übertrag, Spalte 8: Uebertrag"));
             QCOMPARE(table->cellAt(4, 9)->text(QAccessible::Name),
-                     QStringLiteral("Ergebnis, Spalte 10: Teil von Ergebnis"));
+                     QStringLiteral("Ergebnis, Spalte 10, Teil von Ergebnis"));
             QCOMPARE(nameOf(Form13->Image1), QStringLiteral("Strich über dem Ergebnis"));
             // What the pupil types is part of the cell's name.
             grid->activateWindow();

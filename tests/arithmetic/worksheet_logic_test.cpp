@@ -338,7 +338,7 @@ class WorksheetLogicTest : public QObject {
         QTest::newRow("a word at its first square")
             << false << 7 << 3 << carries << "Übertrag, Spalte 8: Uebertrag";
         QTest::newRow("a word's further square")
-            << false << 15 << 3 << carries << "Übertrag, Spalte 16: Teil von Uebertrag";
+            << false << 15 << 3 << carries << "Übertrag, Spalte 16, Teil von Uebertrag";
         QTest::newRow("after the word") << false << 15 << 4 << result << "Ergebnis, Spalte 16";
         QTest::newRow("one letter is no word")
             << false << 9 << 6 << cells({"", "", "", "", "", "", "", "", "", "x"}) << "Zeile 7, Spalte 10: x";
@@ -362,7 +362,7 @@ class WorksheetLogicTest : public QObject {
         QFETCH(QString, spoken);
         QCOMPARE(spokenSheetCell(division, col, row, rowTexts), spoken);
         // The place alone, as an open editor is named, is the name up to what the square holds.
-        QVERIFY(spoken.startsWith(spokenSheetPlace(division, col, row)));
+        QVERIFY(spoken.startsWith(spokenSheetPlace(division, col, row, rowTexts)));
     }
 
     void ruleByMode() {
