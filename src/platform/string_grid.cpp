@@ -26,14 +26,18 @@
 
 namespace {
 // A cell's name for a screen reader is made when one asks, from the headings and the
-// cell's text as they are then: nothing to keep up to date while the grid changes.
+// cell's text as they are then: nothing to keep up to date while the grid changes. An
+// empty cell has none, or a reader reading a whole row would say every empty place in it;
+// its place is its description, which a reader says when the cell is reached alone.
 class GridItem : public QTableWidgetItem {
   public:
     QVariant data(int role) const override {
-        if (role == Qt::AccessibleTextRole)
-            if (const auto* grid = qobject_cast<const TStringGrid*>(tableWidget()))
-                return grid->CellName(column(), row());
-        return QTableWidgetItem::data(role);
+        const auto* grid = qobject_cast<const TStringGrid*>(tableWidget());
+        if (!grid || (role != Qt::AccessibleTextRole && role != Qt::AccessibleDescriptionRole))
+            return QTableWidgetItem::data(role);
+        const bool empty = text().trimmed().isEmpty();
+        if (role == Qt::AccessibleTextRole) return empty ? QString() : grid->CellName(column(), row());
+        return empty ? grid->CellPlace(column(), row()) : QString();
     }
     QTableWidgetItem* clone() const override { return new GridItem(*this); }
 };
@@ -402,10 +406,12 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Orca 43 reads the whole row where, as it sees it, the row changes: also on the first
-    // move after the focus came to the grid itself. Which square is now current follows it.
+    // move after the focus came to the grid itself. Which square is now current follows it,
+    // unless it is empty: the reader says its place, its description, itself.
     const bool rowRead = m_focusOnGrid || current.row() != previous.row();
     m_focusOnGrid = false;
-    if (hasFocus() && current.isValid() && previous.isValid() && rowRead)
+    if (hasFocus() && current.isValid() && previous.isValid() && rowRead &&
+        !Cells(current.column(), current.row()).trimmed().isEmpty())
         announce(this, {CellName(current.column(), current.row())});
 #endif
 }

@@ -43,8 +43,9 @@ class TStringGrid : public QTableWidget {
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
 
-    // The name a screen reader gets for the cell, and for its editor while it is open: the
-    // cell's place, as the editor itself tells what is typed.
+    // What a screen reader is told of the cell (an empty one gives it as its description,
+    // not its name), and the name of its editor while it is open: the cell's place, as the
+    // editor itself tells what is typed.
     QString CellName(int col, int row) const;
     QString CellPlace(int col, int row) const;
     // A grid whose rows and columns have roles names its cells by them instead.

@@ -486,14 +486,14 @@ class AccessibilityTest : public QObject {
             << QStringList{"click:Button6", "focus:FloatSpinEdit1", "Up", "Up", "pause"}
             << QStringList{"Geodreieck an"};
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        // Qt 6.4 reports no cell where the focus comes to a grid, and Orca 43 says none when
-        // only the row changes; Orca 48 on Qt 6.8 says both itself.
+        // Qt 6.4 reports no cell where the focus comes to a grid: the grid says it. Where
+        // Orca 43 reads a whole row, the grid says the cell it came to after it, unless it is
+        // empty, whose place the reader says itself. Orca 48 on Qt 6.8 says both itself.
         const QStringList landing{"Erster Subtrahend, Rechenzeichen"},
-            below{"Zweiter Subtrahend, Rechenzeichen"}, landingInDivision{"Verschiebung, Spalte 1"},
-            firstRight{"Erster Subtrahend, Zehntausender"},
+            landingInDivision{"Verschiebung, Spalte 1"},
             counters{"Addieren, Gesamt: 0", "Addieren, Richtig: 0"}; // the second arrow is Orca's own
 #else
-        const QStringList landing, below, landingInDivision, firstRight, counters;
+        const QStringList landing, landingInDivision, counters;
 #endif
         QTest::newRow("division: the cell it opens on, the solution with a decimal comma and its shift")
             << "MenuItem3" << QList<int>{24, 0, 25, 1} << QStringList{"click:BitBtn3", "click:BitBtn1"}
@@ -501,12 +501,12 @@ class AccessibilityTest : public QObject {
                    QStringList{"0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite "
                                "Zeile und rechne darunter.",
                                "Lösung: 2,5. Verschiebung: 62,5 geteilt durch 25"};
-        QTest::newRow("worksheet: the square below")
-            << "MenuItem16" << QList<int>{} << QStringList{"Down"} << landing + below;
+        QTest::newRow("worksheet: the empty square below")
+            << "MenuItem16" << QList<int>{} << QStringList{"Down"} << landing;
         // Where the focus came to the grid itself, a reader reads the first arrow's row.
         QTest::newRow("worksheet: back by Shift+Tab, the first arrow")
             << "MenuItem16" << QList<int>{} << QStringList{"Tab", "Shift+Tab", "pause", "Right"}
-            << landing + landing + firstRight;
+            << landing + landing;
         QTest::newRow("evaluation table: the first arrow")
             << "Gesamtauswertung" << QList<int>{} << QStringList{"Right", "Right"} << counters;
     }
@@ -862,7 +862,13 @@ class AccessibilityTest : public QObject {
             QVERIFY(table);
             QCOMPARE(table->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("Geschickt R., Gesamt: 1"));
             QCOMPARE(table->cellAt(7, 3)->text(QAccessible::Name), QStringLiteral("Erweitern, Falsch: 0"));
-            QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("Subtrahieren, Zeit"));
+            // An empty cell has no name, which a reader would read in every row it reads
+            // whole, but its place as its description, which it says when the cell is reached.
+            QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QString());
+            QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Description),
+                     QStringLiteral("Subtrahieren, Zeit"));
+            QCOMPARE(table->cellAt(2, 3)->text(QAccessible::Description), QString());
+            QCOMPARE(Form4->ausw->CellName(4, 2), QStringLiteral("Subtrahieren, Zeit"));
             QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name),
                      QStringLiteral("Zeile 1, Spalte 2: Gesamt"));
         });
@@ -881,7 +887,7 @@ class AccessibilityTest : public QObject {
             QCOMPARE(table->cellAt(0, 5)->text(QAccessible::Name), QStringLiteral("Minuend, Einer: 4"));
             QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name),
                      QStringLiteral("Erster Subtrahend, Rechenzeichen: minus"));
-            QCOMPARE(table->cellAt(4, 5)->text(QAccessible::Name), QStringLiteral("Ergebnis, Einer"));
+            QCOMPARE(table->cellAt(4, 5)->text(QAccessible::Description), QStringLiteral("Ergebnis, Einer"));
             QCOMPARE(table->cellAt(3, 7)->text(QAccessible::Name),
                      QStringLiteral("Übertrag, Spalte 8: Uebertrag"));
             QCOMPARE(table->cellAt(4, 9)->text(QAccessible::Name),
@@ -913,7 +919,8 @@ class AccessibilityTest : public QObject {
                      QStringLiteral("Aufgabe, Spalte 1: 0 Komma"));
             QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name),
                      QStringLiteral("Aufgabe, Spalte 5: geteilt durch"));
-            QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("Verschiebung, Spalte 3"));
+            QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Description),
+                     QStringLiteral("Verschiebung, Spalte 3"));
             QCOMPARE(nameOf(Form13->Image1), QStringLiteral("Strich unter der vierten Zeile"));
         });
     }
