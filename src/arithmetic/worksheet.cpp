@@ -5,6 +5,7 @@
 
 #include "core/rtl.h"
 #include "core/spoken_logic.h"
+#include "core/worksheet_spoken.h"
 #include "platform/announcer.h"
 #include "platform/handler.h"
 #include "platform/label_names.h"
@@ -70,6 +71,13 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     // Tab leaves the worksheet for the buttons; the arrow keys move between cells.
     StringGrid1->setTabKeyNavigation(false);
+    StringGrid1->SetCellWords(
+        [this](int col, int row) {
+            return spokenSheetCell(isDivisionCaption(Caption()), col, row, this->row(row));
+        },
+        [this](int col, int row) {
+            return spokenSheetPlace(isDivisionCaption(Caption()), col, row, this->row(row));
+        });
     StringGrid1->setAccessibleName(QStringLiteral("Rechenblatt"));
     StringGrid1->setAccessibleDescription(
         QStringLiteral("Mit den Pfeiltasten zu einem Kästchen gehen und eine Ziffer eintippen"));
@@ -103,7 +111,7 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1 = new TImage(Panel2, QStringLiteral("Image1"), 0, 0, 110, 5);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Image1->setAccessibleName(QStringLiteral("Strich unter den Subtrahenden"));
+    Image1->setAccessibleName(spokenSheetRule(isDivisionCaption(Caption())));
     Image1->canvas().PenColor = clBlack;
     Image1->canvas().BrushColor = clBlack;
     Image1->canvas().Rectangle(0, 2, 105, 4);
@@ -145,6 +153,7 @@ void TForm13::showEvent(QShowEvent* event) {
     // The shifted tasks of the panel are division texts only.
     for (QLabel* l : {Label3, Label4, Label5, Label6})
         setLabelSilent(l, !isDivisionCaption(Caption()) || stale);
+    Image1->setAccessibleName(spokenSheetRule(isDivisionCaption(Caption())));
     TForm::showEvent(event);
 }
 
@@ -174,7 +183,8 @@ void TForm13::BitBtn1Click() {
     Label7->setText(QStringLiteral("Lösung: ") + solution);
     Panel1->show();
     textsWritten();
-    announce(this, {Label7->text()});
+    // The panel shows the expected shift only after a check: it is said with the quotient.
+    announce(this, {isDivisionCaption(Caption()) ? spokenDivisionSolution({Z1, DR, ER}) : Label7->text()});
 }
 
 void TForm13::clearGrid() {

@@ -124,13 +124,15 @@ ShiftedRow readShiftedRow(const QStringList& row1) {
     return r;
 }
 
+ShiftedTask expectedShift(const DivisionTask& task) {
+    const double scale = std::pow(10.0, shiftCount(task.DR));
+    return {numberText(task.Z1 * scale), numberText(task.DR * scale)};
+}
+
 DivisionVerdict judgeDivision(const DivisionTask& task, const QStringList& row1) {
     const ShiftedRow row = readShiftedRow(row1);
     const bool complete = row.hasColon && row.hasEquals;
-    const int k = shiftCount(task.DR);
-    const double scale = std::pow(10.0, k);
-    const QString shiftedDivisor = numberText(task.DR * scale);
-    const QString shiftedDividend = numberText(task.Z1 * scale);
+    const auto [shiftedDividend, shiftedDivisor] = expectedShift(task);
 
     DivisionVerdict v;
     v.quotientRight = complete && row.quotient == numberText(task.ER);

@@ -74,6 +74,14 @@ struct ShiftedRow {
 };
 ShiftedRow readShiftedRow(const QStringList& row1);
 
+// The task with the point shifted until the divisor is whole: "62.5" and "25" for
+// 0.625 : 0.25.
+struct ShiftedTask {
+    QString dividend;
+    QString divisor;
+};
+ShiftedTask expectedShift(const DivisionTask& task);
+
 struct DivisionVerdict {
     bool quotientRight = false;
     bool shiftRight = false;

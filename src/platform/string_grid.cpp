@@ -9,6 +9,7 @@
 #include "platform/image_control.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,14 +26,18 @@
 
 namespace {
 // A cell's name for a screen reader is made when one asks, from the headings and the
-// cell's text as they are then: nothing to keep up to date while the grid changes.
+// cell's text as they are then: nothing to keep up to date while the grid changes. An
+// empty cell has none, or a reader reading a whole row would say every empty place in it;
+// its place is its description, which a reader says when the cell is reached alone.
 class GridItem : public QTableWidgetItem {
   public:
     QVariant data(int role) const override {
-        if (role == Qt::AccessibleTextRole)
-            if (const auto* grid = qobject_cast<const TStringGrid*>(tableWidget()))
-                return grid->CellName(column(), row());
-        return QTableWidgetItem::data(role);
+        const auto* grid = qobject_cast<const TStringGrid*>(tableWidget());
+        if (!grid || (role != Qt::AccessibleTextRole && role != Qt::AccessibleDescriptionRole))
+            return QTableWidgetItem::data(role);
+        const bool empty = text().trimmed().isEmpty();
+        if (role == Qt::AccessibleTextRole) return empty ? QString() : grid->CellName(column(), row());
+        return empty ? grid->CellPlace(column(), row()) : QString();
     }
     QTableWidgetItem* clone() const override { return new GridItem(*this); }
 };
@@ -141,7 +146,9 @@ class FrameAbove : public QWidget {
 
 // Qt has no fixed rows: a second view of the same cells lies over the top of the grid
 // and shows only them. It never takes the focus (a click on it focuses the grid below,
-// keys go to the grid), edits nothing, and hands the wheel to the grid.
+// keys go to the grid), edits nothing, and hands the wheel to the grid. Its selection is
+// its own and stays empty: sharing the grid's, it reported each new current cell as well
+// (Qt 6.4), after the grid, from a row it hides, and Orca 43 followed it and said nothing.
 class FixedRowsView : public QTableView {
   public:
     explicit FixedRowsView(QAbstractItemView* grid) : QTableView(grid), m_grid(grid) {
@@ -158,7 +165,6 @@ class FixedRowsView : public QTableView {
         verticalHeader()->hide();
         setItemDelegate(new MirroredCells(grid, this));
         setModel(grid->model());
-        setSelectionModel(grid->selectionModel());
     }
 
   protected:
@@ -243,7 +249,13 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
     itemAt(col, row)->setText(text);
 }
 
+void TStringGrid::SetCellWords(CellWords name, CellWords place) {
+    m_name = std::move(name);
+    m_place = std::move(place);
+}
+
 QString TStringGrid::CellPlace(int col, int row) const {
+    if (m_place) return m_place(col, row);
     if (headed() && !isFixed(col, row)) {
         const QString rowHeading = Cells(0, row).trimmed(), colHeading = Cells(col, 0).trimmed();
         if (!rowHeading.isEmpty() && !colHeading.isEmpty())
@@ -253,6 +265,7 @@ QString TStringGrid::CellPlace(int col, int row) const {
 }
 
 QString TStringGrid::CellName(int col, int row) const {
+    if (m_name) return m_name(col, row);
     const QString place = CellPlace(col, row);
     const QString text = Cells(col, row).trimmed();
     return text.isEmpty() ? place : place + QStringLiteral(": ") + text;
@@ -348,11 +361,15 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
     // Back from its own cell editor, Qt reports the table, which a screen reader reads out
     // after every digit: Orca 43 its summary and description, Orca 48 (Qt 6.8) the whole row
     // with the old text of the square just written. That square is said instead.
+    // An arrow that leaves it says nothing here: the digit was heard as it was typed, and
+    // the reader says the square the arrow goes to.
     if (m_closingEditor && currentIndex().isValid())
-        sayInsteadOfFocus(this, CellName(currentColumn(), currentRow()));
+        sayInsteadOfFocus(this, m_movingOn ? QString() : CellName(currentColumn(), currentRow()));
     QTableWidget::focusInEvent(event);
     m_fixedView->viewport()->update();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Back from an editor whose focus was never told, the reader is still on its square.
+    m_focusOnGrid = !(m_closingEditor && m_editorUntold);
     // Qt 6.4 tells a screen reader of the current cell only when it changes: a grid that
     // gets the focus from another control says the cell it lands on, after the grid itself.
     // A click moves to its own cell, which Qt reports itself.
@@ -365,6 +382,11 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    // The editor that typing opens holds the key just typed, which a screen reader has
+    // echoed already and would read again with the editor; the square says it once it closes.
+    QWidget* editor = QApplication::focusWidget();
+    m_editorUntold = m_openingByTyping && editor && viewport()->isAncestorOf(editor);
+    if (m_editorUntold) sayInsteadOfFocus(editor, QString());
     QTableWidget::focusOutEvent(event);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // A window that only loses its activation gets the focus back on the same cell.
@@ -376,14 +398,20 @@ void TStringGrid::focusOutEvent(QFocusEvent* event) {
 
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableWidget::currentChanged(current, previous);
+    // The fixed rows' view marks the current cell too, where it lies in a fixed row.
+    if (current.row() < m_fixedRows || previous.row() < m_fixedRows) m_fixedView->viewport()->update();
     // Where typing goes is what is marked: a cell made current without a selection (by a
     // new task, a change of size, the focus coming in) takes the mark with it.
     if (m_editable && current.isValid() && !selectionModel()->isSelected(current))
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Orca 43 reads the new cell when the column changes, but nothing when only the row does.
-    if (hasFocus() && current.isValid() && previous.isValid() && current.row() != previous.row() &&
-        current.column() == previous.column())
+    // Orca 43 reads the whole row where, as it sees it, the row changes: also on the first
+    // move after the focus came to the grid itself. Which square is now current follows it,
+    // unless it is empty: the reader says its place, its description, itself.
+    const bool rowRead = m_focusOnGrid || current.row() != previous.row();
+    m_focusOnGrid = false;
+    if (hasFocus() && current.isValid() && previous.isValid() && rowRead &&
+        !Cells(current.column(), current.row()).trimmed().isEmpty())
         announce(this, {CellName(current.column(), current.row())});
 #endif
 }
@@ -444,11 +472,11 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
         !(upOrDown || (across && m_editedByTyping)))
         return QTableWidget::eventFilter(watched, event);
     // One digit per square: the arrow keeps what was typed and goes to the next square.
-    CommitEdit();
+    {
+        const QScopedValueRollback<bool> movingOn(m_movingOn, true);
+        CommitEdit();
+    }
     keyPressEvent(key);
-    // A screen reader does not say a square beside it reached from a closing editor (Orca
-    // 48 reads the whole row); one above or below is told as every row change is.
-    if (across) announce(this, {CellName(currentColumn(), currentRow())});
     return true;
 }
 
@@ -465,6 +493,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool wasEditing = state() == EditingState;
+    const QScopedValueRollback<bool> typing(m_openingByTyping, !wasEditing && trigger == AnyKeyPressed);
     const bool editing = QTableWidget::edit(index, trigger, event);
     QWidget* editor = editing ? indexWidget(index) : nullptr;
     if (!editor) return editing;

@@ -12,10 +12,11 @@
 // Right move within it; Delete and Backspace empty the current cell. The current cell
 // stays below the fixed rows and is the marked one. Each cell tells a screen reader where it
 // lies: by its headings when the grid has a fixed row and column ("Addieren, Gesamt:
-// 3"), else by number ("Zeile 5, Spalte 2: 7"); so does the cell's editor while the
-// pupil types.
+// 3"), by the roles its window gives its rows and columns, else by number ("Zeile 5,
+// Spalte 2: 7"); so does the cell's editor while the pupil types.
 
 #include <QTableWidget>
+#include <functional>
 
 class QTableView;
 
@@ -42,10 +43,14 @@ class TStringGrid : public QTableWidget {
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
 
-    // The name a screen reader gets for the cell, and for its editor while it is open: the
-    // cell's place, as the editor itself tells what is typed.
+    // What a screen reader is told of the cell (an empty one gives it as its description,
+    // not its name), and the name of its editor while it is open: the cell's place, as the
+    // editor itself tells what is typed.
     QString CellName(int col, int row) const;
     QString CellPlace(int col, int row) const;
+    // A grid whose rows and columns have roles names its cells by them instead.
+    using CellWords = std::function<QString(int col, int row)>;
+    void SetCellWords(CellWords name, CellWords place);
 
     // The text of an open cell editor goes into its cell now, and the editor closes.
     void CommitEdit();
@@ -83,10 +88,15 @@ class TStringGrid : public QTableWidget {
     QTableView* m_fixedView = nullptr;
     QWidget* m_frameAbove = nullptr;
 
-    bool m_closingEditor = false; // the focus comes back from the cell editor
+    bool m_closingEditor = false;   // the focus comes back from the cell editor
+    bool m_openingByTyping = false; // the focus goes to an editor opened by a typed key
+    bool m_editorUntold = false;    // and a screen reader was not told of it
+    bool m_movingOn = false;        // an arrow closes the editor and moves on
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QPersistentModelIndex m_toldCell; // the cell said as the grid got the focus
+    bool m_focusOnGrid = false;       // a screen reader's focus is the grid, not a cell of it
 #endif
+    CellWords m_name, m_place;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;

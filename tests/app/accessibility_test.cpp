@@ -402,7 +402,8 @@ class AccessibilityTest : public QObject {
                 // A worksheet that opens in its grid says the cell it lands on, nothing else.
                 QTest::qWait(50);
                 QVERIFY(heard.said.size() <= 1);
-                if (!heard.said.isEmpty()) QVERIFY(heard.said.first().startsWith(QLatin1String("Zeile ")));
+                if (auto* grid = w->findChild<TStringGrid*>(); grid && !heard.said.isEmpty())
+                    QCOMPARE(heard.said.first(), grid->CellName(grid->currentColumn(), grid->currentRow()));
                 heard.said.clear();
                 QTest::mouseClick(control<QPushButton>(w, newTask.toLatin1().constData()), Qt::LeftButton);
                 QCOMPARE(heard.said, QStringList{task});
@@ -485,19 +486,29 @@ class AccessibilityTest : public QObject {
             << QStringList{"click:Button6", "focus:FloatSpinEdit1", "Up", "Up", "pause"}
             << QStringList{"Geodreieck an"};
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        // Qt 6.4 reports no cell where the focus comes to a grid, and Orca 43 says none when
-        // only the row changes; Orca 48 on Qt 6.8 says both itself.
-        const QStringList landing{"Zeile 2, Spalte 1"}, below{"Zeile 3, Spalte 1"};
+        // Qt 6.4 reports no cell where the focus comes to a grid: the grid says it. Where
+        // Orca 43 reads a whole row, the grid says the cell it came to after it, unless it is
+        // empty, whose place the reader says itself. Orca 48 on Qt 6.8 says both itself.
+        const QStringList landing{"Erster Subtrahend, Rechenzeichen"},
+            landingInDivision{"Verschiebung, Spalte 1"},
+            counters{"Addieren, Gesamt: 0", "Addieren, Richtig: 0"}; // the second arrow is Orca's own
 #else
-        const QStringList landing, below;
+        const QStringList landing, landingInDivision, counters;
 #endif
-        QTest::newRow("division: the cell it opens on, the solution with a decimal comma")
+        QTest::newRow("division: the cell it opens on, the solution with a decimal comma and its shift")
             << "MenuItem3" << QList<int>{24, 0, 25, 1} << QStringList{"click:BitBtn3", "click:BitBtn1"}
-            << landing + QStringList{"0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite "
-                                     "Zeile und rechne darunter.",
-                                     "Lösung: 2,5"};
-        QTest::newRow("worksheet: the square below")
-            << "MenuItem16" << QList<int>{} << QStringList{"Down"} << landing + below;
+            << landingInDivision +
+                   QStringList{"0,625 geteilt durch 0,25. Schreibe mit Kommaverschiebung in die zweite "
+                               "Zeile und rechne darunter.",
+                               "Lösung: 2,5. Verschiebung: 62,5 geteilt durch 25"};
+        QTest::newRow("worksheet: the empty square below")
+            << "MenuItem16" << QList<int>{} << QStringList{"Down"} << landing;
+        // Where the focus came to the grid itself, a reader reads the first arrow's row.
+        QTest::newRow("worksheet: back by Shift+Tab, the first arrow")
+            << "MenuItem16" << QList<int>{} << QStringList{"Tab", "Shift+Tab", "pause", "Right"}
+            << landing + landing;
+        QTest::newRow("evaluation table: the first arrow")
+            << "Gesamtauswertung" << QList<int>{} << QStringList{"Right", "Right"} << counters;
     }
     void stepsAreSaidOnce() {
         QFETCH(QString, menu);
@@ -653,9 +664,10 @@ class AccessibilityTest : public QObject {
         });
     }
 
-    // The focus that comes back to a grid from its own cell editor is the square just
-    // written, not the table, whose summary a screen reader would read after every digit;
-    // a square beside it reached by an arrow from the editor is told too.
+    // A digit typed into a square is heard once, as the reader echoes the key: the editor
+    // it opens is not told with it. Closed by Return, the square says what it took instead
+    // of the table, whose summary a reader would read after every digit; closed by an
+    // arrow, the square the arrow goes to is told by the grid as it moves there.
     void gridSaysTheSquareWhenItsEditorCloses() {
         Program program;
         withModal("MenuItem16", [&](QWidget* w) {
@@ -666,25 +678,27 @@ class AccessibilityTest : public QObject {
             QTest::qWait(50);
             Heard heard;
             FocusReports reports;
+            passed().clear();
             QTest::keyClicks(grid, "7");
             QWidget* editor = QApplication::focusWidget();
             QVERIFY(editor && editor != grid);
+            QVERIFY(!typesFor(passed(), editor).contains(QAccessible::Focus));
             passed().clear();
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), grid);
             QVERIFY(!typesFor(passed(), grid).contains(QAccessible::Focus));
             QTRY_COMPARE(heard.said, QStringList{grid->CellName(column, row)});
-            QCOMPARE(grid->CellName(column, row),
-                     QStringLiteral("Zeile %1, Spalte %2: 7").arg(row + 1).arg(column + 1));
+            QCOMPARE(grid->CellName(column, row), QStringLiteral("Erster Subtrahend, Rechenzeichen: 7"));
 
-            // Typed, then on to the right: the digit stays, the square it was typed in is
-            // said, then the next one.
             heard.said.clear();
             QTest::keyClicks(grid, "8");
+            passed().clear();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             QCOMPARE(grid->Cells(column, row), QStringLiteral("8"));
-            QTRY_COMPARE(heard.said, QStringList{grid->CellName(column, row) + QStringLiteral(". ") +
-                                                 grid->CellName(column + 1, row)});
+            QCOMPARE(grid->currentColumn(), column + 1);
+            QTest::qWait(50);
+            QCOMPARE(heard.said, QStringList());
+            QVERIFY(!typesFor(passed(), grid).contains(QAccessible::Focus));
 
             // From any other control the grid is read as a table, as a reader enters one.
             Form13->BitBtn3->setFocus();
@@ -694,6 +708,36 @@ class AccessibilityTest : public QObject {
             const auto focus = std::find_if(passed().cbegin(), passed().cend(),
                                             [grid](const Passed& e) { return e.object == grid; });
             QCOMPARE(focus->child, -1);
+        });
+    }
+
+    // The fixed rows are a second view of the grid's cells: it never takes the current
+    // cell, so only the grid tells a reader where the keys went. When it did, Qt 6.4 told
+    // of each new cell once more from that view, where its row is hidden, and Orca 43 said
+    // nothing for the first arrow in a grid.
+    void onlyTheGridTellsItsCurrentCell_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("gridName");
+        QTest::newRow("evaluation table") << "Gesamtauswertung"
+                                          << "ausw";
+        QTest::newRow("worksheet") << "MenuItem16"
+                                   << "StringGrid1";
+    }
+    void onlyTheGridTellsItsCurrentCell() {
+        QFETCH(QString, menu);
+        QFETCH(QString, gridName);
+        Program program;
+        withModal(menu.toLatin1().constData(), [&](QWidget* w) {
+            QVERIFY(makeActive(w));
+            auto* grid = control<TStringGrid>(w, gridName.toLatin1().constData());
+            auto* fixedRows = grid->findChild<QTableView*>(QStringLiteral("FixedRows"));
+            QVERIFY(fixedRows && fixedRows->isVisible());
+            grid->setFocus();
+            passed().clear();
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+                QTest::keyClick(grid, key);
+            QCOMPARE(fixedRows->currentIndex(), QModelIndex());
+            QCOMPARE(typesFor(passed(), fixedRows), Events());
         });
     }
 
@@ -818,7 +862,13 @@ class AccessibilityTest : public QObject {
             QVERIFY(table);
             QCOMPARE(table->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("Geschickt R., Gesamt: 1"));
             QCOMPARE(table->cellAt(7, 3)->text(QAccessible::Name), QStringLiteral("Erweitern, Falsch: 0"));
-            QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("Subtrahieren, Zeit"));
+            // An empty cell has no name, which a reader would read in every row it reads
+            // whole, but its place as its description, which it says when the cell is reached.
+            QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QString());
+            QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Description),
+                     QStringLiteral("Subtrahieren, Zeit"));
+            QCOMPARE(table->cellAt(2, 3)->text(QAccessible::Description), QString());
+            QCOMPARE(Form4->ausw->CellName(4, 2), QStringLiteral("Subtrahieren, Zeit"));
             QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name),
                      QStringLiteral("Zeile 1, Spalte 2: Gesamt"));
         });
@@ -832,24 +882,46 @@ class AccessibilityTest : public QObject {
             TStringGrid* grid = Form13->StringGrid1;
             QTest::mouseClick(Form13->BitBtn3, Qt::LeftButton);
             QAccessibleTableInterface* table = accessible(grid)->tableInterface();
-            QCOMPARE(table->cellAt(0, 5)->text(QAccessible::Name), QStringLiteral("Zeile 1, Spalte 6: 4"));
-            QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Zeile 2, Spalte 1: -"));
-            QCOMPARE(table->cellAt(4, 5)->text(QAccessible::Name), QStringLiteral("Zeile 5, Spalte 6"));
+            // By the rows' roles and the columns' place values, the words written across
+            // squares read whole.
+            QCOMPARE(table->cellAt(0, 5)->text(QAccessible::Name), QStringLiteral("Minuend, Einer: 4"));
+            QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name),
+                     QStringLiteral("Erster Subtrahend, Rechenzeichen: minus"));
+            QCOMPARE(table->cellAt(4, 5)->text(QAccessible::Description), QStringLiteral("Ergebnis, Einer"));
+            QCOMPARE(table->cellAt(3, 7)->text(QAccessible::Name),
+                     QStringLiteral("Übertrag, Spalte 8: Uebertrag"));
+            QCOMPARE(table->cellAt(4, 9)->text(QAccessible::Name),
+                     QStringLiteral("Ergebnis, Spalte 10, Teil von Ergebnis"));
+            QCOMPARE(nameOf(Form13->Image1), QStringLiteral("Strich über dem Ergebnis"));
             // What the pupil types is part of the cell's name.
             grid->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(grid->window()));
             const QModelIndex cell = grid->model()->index(4, 5);
             Heard heard;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-            // Typing opens the cell's editor, whose focus says where it is, once.
+            QTest::qWait(50);
+            heard.said.clear();
+            // Typing opens the cell's editor, named by its place, and says nothing.
             QTest::keyClicks(QApplication::focusWidget(), "1");
-            QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Zeile 5, Spalte 6"));
+            QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Ergebnis, Einer"));
             QTest::qWait(50);
             QCOMPARE(heard.said, QStringList());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCoreApplication::processEvents();
             QCOMPARE(grid->Cells(5, 4), QStringLiteral("1"));
-            QCOMPARE(table->cellAt(4, 5)->text(QAccessible::Name), QStringLiteral("Zeile 5, Spalte 6: 1"));
+            QCOMPARE(table->cellAt(4, 5)->text(QAccessible::Name), QStringLiteral("Ergebnis, Einer: 1"));
+        });
+        ScriptedRandom division{24, 0, 25, 1}; // 0.625 : 0.25
+        withModal("MenuItem3", [&](QWidget*) {
+            QTest::mouseClick(Form13->BitBtn3, Qt::LeftButton);
+            QAccessibleTableInterface* table = accessible(Form13->StringGrid1)->tableInterface();
+            QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
+                     QStringLiteral("Aufgabe, Spalte 1: 0 Komma"));
+            QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name),
+                     QStringLiteral("Aufgabe, Spalte 5: geteilt durch"));
+            QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Description),
+                     QStringLiteral("Verschiebung, Spalte 3"));
+            QCOMPARE(nameOf(Form13->Image1), QStringLiteral("Strich unter der vierten Zeile"));
         });
     }
 };

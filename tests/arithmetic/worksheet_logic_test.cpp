@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The worksheet's rules without a window: the draws, the layout of a division task, the
-// digit check and the number read from the result row, and the reading of the shifted row.
+// digit check and the number read from the result row, and the reading of the shifted row;
+// and the squares, the rule and the solution as a screen reader says them.
 
 #include "core/rtl.h"
 #include "core/worksheet_logic.h"
+#include "core/worksheet_spoken.h"
 #include "support/comma_locale.h"
 
 #include <QTest>
@@ -314,6 +316,79 @@ class WorksheetLogicTest : public QObject {
         QTEST(v.label5, "label5");
         QTEST(v.label4, "label4");
         QTEST(v.label6, "label6");
+    }
+
+    void squaresInWords_data() {
+        QTest::addColumn<bool>("division");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("rowTexts");
+        QTest::addColumn<QString>("spoken");
+        const QStringList carries =
+            cells({"", "", "1", "", "", "", "", "U", "e", "b", "e", "r", "t", "r", "a", "g"});
+        const QStringList result =
+            cells({"", "", "7", "2", "1", "1", "", "E", "r", "g", "e", "b", "n", "i", "s"});
+        QTest::newRow("ones of the result") << false << 5 << 4 << result << "Ergebnis, Einer: 1";
+        QTest::newRow("ten thousands, empty") << false << 1 << 4 << result << "Ergebnis, Zehntausender";
+        QTest::newRow("minuend") << false << 3 << 0 << cells({"", "1", "5", "2"}) << "Minuend, Hunderter: 2";
+        QTest::newRow("sign of a subtrahend")
+            << false << 0 << 2 << cells({"-", "", "4"}) << "Zweiter Subtrahend, Rechenzeichen: minus";
+        QTest::newRow("first column of the result") << false << 0 << 4 << result << "Ergebnis, Spalte 1";
+        QTest::newRow("a carry") << false << 2 << 3 << carries << "Übertrag, Tausender: 1";
+        QTest::newRow("a word at its first square")
+            << false << 7 << 3 << carries << "Übertrag, Spalte 8: Uebertrag";
+        QTest::newRow("a word's further square")
+            << false << 15 << 3 << carries << "Übertrag, Spalte 16, Teil von Uebertrag";
+        QTest::newRow("after the word") << false << 15 << 4 << result << "Ergebnis, Spalte 16";
+        QTest::newRow("one letter is no word")
+            << false << 9 << 6 << cells({"", "", "", "", "", "", "", "", "", "x"}) << "Zeile 7, Spalte 10: x";
+        QTest::newRow("scratch row") << false << 5 << 7 << cells({"", "", "", "", "", "3"})
+                                     << "Zeile 8, Einer: 3";
+        QTest::newRow("division task, digit with its comma")
+            << true << 0 << 0 << cells({"0,", "6", "2", "5", ":"}, 20) << "Aufgabe, Spalte 1: 0 Komma";
+        QTest::newRow("division task, the colon")
+            << true << 4 << 0 << cells({"0,", "6", "2", "5", ":"}, 20) << "Aufgabe, Spalte 5: geteilt durch";
+        QTest::newRow("shifted task, equals")
+            << true << 6 << 1 << cells({"6", "2,", "5", ":", "2", "5", "="}, 20)
+            << "Verschiebung, Spalte 7: gleich";
+        QTest::newRow("division below, no place values")
+            << true << 5 << 4 << cells({}, 20) << "Zeile 5, Spalte 6";
+    }
+    void squaresInWords() {
+        QFETCH(bool, division);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QStringList, rowTexts);
+        QFETCH(QString, spoken);
+        QCOMPARE(spokenSheetCell(division, col, row, rowTexts), spoken);
+        // The place alone, as an open editor is named, is the name up to what the square holds.
+        QVERIFY(spoken.startsWith(spokenSheetPlace(division, col, row, rowTexts)));
+    }
+
+    void ruleByMode() {
+        QCOMPARE(spokenSheetRule(false), QStringLiteral("Strich über dem Ergebnis"));
+        QCOMPARE(spokenSheetRule(true), QStringLiteral("Strich unter der vierten Zeile"));
+    }
+
+    void divisionSolutionWithItsShift_data() {
+        QTest::addColumn<double>("Z1");
+        QTest::addColumn<double>("DR");
+        QTest::addColumn<double>("ER");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("two places") << 0.625 << 0.25 << 2.5
+                                    << "Lösung: 2,5. Verschiebung: 62,5 geteilt durch 25";
+        QTest::newRow("one place") << 4.6 << 0.5 << 9.2 << "Lösung: 9,2. Verschiebung: 46 geteilt durch 5";
+        QTest::newRow("whole divisor, nothing shifted")
+            << 6.0 << 2.0 << 3.0 << "Lösung: 3. Verschiebung: 6 geteilt durch 2";
+        QTest::newRow("smallest dividend")
+            << 0.0001 << 0.01 << 0.01 << "Lösung: 0,01. Verschiebung: 0,01 geteilt durch 1";
+    }
+    void divisionSolutionWithItsShift() {
+        QFETCH(double, Z1);
+        QFETCH(double, DR);
+        QFETCH(double, ER);
+        QFETCH(QString, spoken);
+        QCOMPARE(spokenDivisionSolution({Z1, DR, ER}), spoken);
     }
 };
 
