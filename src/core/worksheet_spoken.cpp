@@ -70,7 +70,8 @@ QString spokenSheetCell(bool division, int col, int row, const QStringList& rowT
     const QString place = spokenSheetPlace(division, col, row, rowTexts);
     int first = col;
     const QString word = wordAt(rowTexts, col, &first);
-    if (!word.isEmpty()) return first == col ? place + QStringLiteral(": ") + word : place;
+    // The word is read whole at its first square; a row read out says nothing more of it.
+    if (!word.isEmpty()) return first == col ? place + QStringLiteral(": ") + word : QString();
     const QString said = spokenSquare(col < rowTexts.size() ? rowTexts.at(col) : QString());
     return said.isEmpty() ? place : place + QStringLiteral(": ") + said;
 }

@@ -20,7 +20,7 @@ QString spokenSheetPlace(bool division, int col, int row, const QStringList& row
 // A square's name: its place, then what it holds in words ("Ergebnis, Einer: 7",
 // "Zweiter Subtrahend, Rechenzeichen: minus", "Aufgabe, Spalte 1: 0 Komma"). A word
 // written across squares ("Uebertrag") is read whole at its first square; its other
-// squares hold nothing more than their place says.
+// squares have no name, only their place ("…, Teil von Uebertrag").
 QString spokenSheetCell(bool division, int col, int row, const QStringList& rowTexts);
 
 // The line drawn over the sheet, by what it marks in the mode the sheet is in.

@@ -27,8 +27,9 @@
 namespace {
 // A cell's name for a screen reader is made when one asks, from the headings and the
 // cell's text as they are then: nothing to keep up to date while the grid changes. An
-// empty cell has none, or a reader reading a whole row would say every empty place in it;
-// its place is its description, which a reader says when the cell is reached alone.
+// empty cell has none, or a reader reading a whole row would say every empty place in it,
+// nor has a cell its window leaves unnamed; the place of either is its description, which
+// a reader says when the cell is reached alone.
 class GridItem : public QTableWidgetItem {
   public:
     QVariant data(int role) const override {
@@ -36,8 +37,11 @@ class GridItem : public QTableWidgetItem {
         if (!grid || (role != Qt::AccessibleTextRole && role != Qt::AccessibleDescriptionRole))
             return QTableWidgetItem::data(role);
         const bool empty = text().trimmed().isEmpty();
-        if (role == Qt::AccessibleTextRole) return empty ? QString() : grid->CellName(column(), row());
-        return empty ? grid->CellPlace(column(), row()) : QString();
+        const QString name = empty ? QString() : grid->CellName(column(), row());
+        // A written cell without a name of its own says nothing in a row read out: Qt would
+        // put its text in place of an empty name, so it gets a blank one.
+        if (role == Qt::AccessibleTextRole) return empty || !name.isEmpty() ? name : QStringLiteral(" ");
+        return name.isEmpty() ? grid->CellPlace(column(), row()) : QString();
     }
     QTableWidgetItem* clone() const override { return new GridItem(*this); }
 };

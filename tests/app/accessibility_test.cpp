@@ -890,7 +890,9 @@ class AccessibilityTest : public QObject {
             QCOMPARE(table->cellAt(4, 5)->text(QAccessible::Description), QStringLiteral("Ergebnis, Einer"));
             QCOMPARE(table->cellAt(3, 7)->text(QAccessible::Name),
                      QStringLiteral("Übertrag, Spalte 8: Uebertrag"));
-            QCOMPARE(table->cellAt(4, 9)->text(QAccessible::Name),
+            // A further letter of the word says nothing in a row read out, only when reached.
+            QCOMPARE(table->cellAt(4, 9)->text(QAccessible::Name).trimmed(), QString());
+            QCOMPARE(table->cellAt(4, 9)->text(QAccessible::Description),
                      QStringLiteral("Ergebnis, Spalte 10, Teil von Ergebnis"));
             QCOMPARE(nameOf(Form13->Image1), QStringLiteral("Strich über dem Ergebnis"));
             // What the pupil types is part of the cell's name.

@@ -337,8 +337,7 @@ class WorksheetLogicTest : public QObject {
         QTest::newRow("a carry") << false << 2 << 3 << carries << "Übertrag, Tausender: 1";
         QTest::newRow("a word at its first square")
             << false << 7 << 3 << carries << "Übertrag, Spalte 8: Uebertrag";
-        QTest::newRow("a word's further square")
-            << false << 15 << 3 << carries << "Übertrag, Spalte 16, Teil von Uebertrag";
+        QTest::newRow("a word's further square") << false << 15 << 3 << carries << "";
         QTest::newRow("after the word") << false << 15 << 4 << result << "Ergebnis, Spalte 16";
         QTest::newRow("one letter is no word")
             << false << 9 << 6 << cells({"", "", "", "", "", "", "", "", "", "x"}) << "Zeile 7, Spalte 10: x";
@@ -362,7 +361,10 @@ class WorksheetLogicTest : public QObject {
         QFETCH(QString, spoken);
         QCOMPARE(spokenSheetCell(division, col, row, rowTexts), spoken);
         // The place alone, as an open editor is named, is the name up to what the square holds.
-        QVERIFY(spoken.startsWith(spokenSheetPlace(division, col, row, rowTexts)));
+        const QString place = spokenSheetPlace(division, col, row, rowTexts);
+        QVERIFY(spoken.isEmpty() || spoken.startsWith(place));
+        // A square without a name of its own, a word's further letter, is part of the word.
+        if (spoken.isEmpty()) QVERIFY2(place.contains(QStringLiteral(", Teil von ")), qPrintable(place));
     }
 
     void ruleByMode() {
