@@ -41,7 +41,10 @@ class GridItem : public QTableWidgetItem {
         // A written cell without a name of its own says nothing in a row read out: Qt would
         // put its text in place of an empty name, so it gets a blank one.
         if (role == Qt::AccessibleTextRole) return empty || !name.isEmpty() ? name : QStringLiteral(" ");
-        return name.isEmpty() ? grid->CellPlace(column(), row()) : QString();
+        // Only where the cell is the current one: Orca 48 reads descriptions too when it
+        // reads a whole row.
+        const bool current = grid->currentRow() == row() && grid->currentColumn() == column();
+        return name.isEmpty() && current ? grid->CellPlace(column(), row()) : QString();
     }
     QTableWidgetItem* clone() const override { return new GridItem(*this); }
 };

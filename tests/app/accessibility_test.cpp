@@ -45,6 +45,12 @@ QString nameOf(QObject* object) {
     return accessible(object)->text(QAccessible::Name);
 }
 
+// The description a reader gets for a grid's cell once the pupil has gone to it.
+QString descriptionReached(QTableWidget* grid, int row, int col) {
+    grid->setCurrentCell(row, col);
+    return accessible(grid)->tableInterface()->cellAt(row, col)->text(QAccessible::Description);
+}
+
 bool pupilUses(QWidget* w) {
     return qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTableWidget*>(w) ||
@@ -863,10 +869,12 @@ class AccessibilityTest : public QObject {
             QCOMPARE(table->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("Geschickt R., Gesamt: 1"));
             QCOMPARE(table->cellAt(7, 3)->text(QAccessible::Name), QStringLiteral("Erweitern, Falsch: 0"));
             // An empty cell has no name, which a reader would read in every row it reads
-            // whole, but its place as its description, which it says when the cell is reached.
+            // whole, but its place as its description once it is reached; a reader that
+            // reads descriptions in a row read finds none on the other cells.
             QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QString());
-            QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Description),
-                     QStringLiteral("Subtrahieren, Zeit"));
+            QCOMPARE(table->cellAt(2, 5)->text(QAccessible::Description), QString());
+            QCOMPARE(descriptionReached(Form4->ausw, 2, 4), QStringLiteral("Subtrahieren, Zeit"));
+            QCOMPARE(table->cellAt(2, 5)->text(QAccessible::Description), QString());
             QCOMPARE(table->cellAt(2, 3)->text(QAccessible::Description), QString());
             QCOMPARE(Form4->ausw->CellName(4, 2), QStringLiteral("Subtrahieren, Zeit"));
             QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name),
@@ -887,12 +895,12 @@ class AccessibilityTest : public QObject {
             QCOMPARE(table->cellAt(0, 5)->text(QAccessible::Name), QStringLiteral("Minuend, Einer: 4"));
             QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name),
                      QStringLiteral("Erster Subtrahend, Rechenzeichen: minus"));
-            QCOMPARE(table->cellAt(4, 5)->text(QAccessible::Description), QStringLiteral("Ergebnis, Einer"));
+            QCOMPARE(descriptionReached(grid, 4, 5), QStringLiteral("Ergebnis, Einer"));
             QCOMPARE(table->cellAt(3, 7)->text(QAccessible::Name),
                      QStringLiteral("Übertrag, Spalte 8: Uebertrag"));
             // A further letter of the word says nothing in a row read out, only when reached.
             QCOMPARE(table->cellAt(4, 9)->text(QAccessible::Name).trimmed(), QString());
-            QCOMPARE(table->cellAt(4, 9)->text(QAccessible::Description),
+            QCOMPARE(descriptionReached(grid, 4, 9),
                      QStringLiteral("Ergebnis, Spalte 10, Teil von Ergebnis"));
             QCOMPARE(nameOf(Form13->Image1), QStringLiteral("Strich über dem Ergebnis"));
             // What the pupil types is part of the cell's name.
@@ -921,8 +929,7 @@ class AccessibilityTest : public QObject {
                      QStringLiteral("Aufgabe, Spalte 1: 0 Komma"));
             QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name),
                      QStringLiteral("Aufgabe, Spalte 5: geteilt durch"));
-            QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Description),
-                     QStringLiteral("Verschiebung, Spalte 3"));
+            QCOMPARE(descriptionReached(Form13->StringGrid1, 1, 2), QStringLiteral("Verschiebung, Spalte 3"));
             QCOMPARE(nameOf(Form13->Image1), QStringLiteral("Strich unter der vierten Zeile"));
         });
     }
