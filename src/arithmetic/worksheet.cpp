@@ -71,13 +71,13 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     // Tab leaves the worksheet for the buttons; the arrow keys move between cells.
     StringGrid1->setTabKeyNavigation(false);
-    StringGrid1->SetCellWords(
-        [this](int col, int row) {
-            return spokenSheetCell(isDivisionCaption(Caption()), col, row, this->row(row));
-        },
-        [this](int col, int row) {
-            return spokenSheetPlace(isDivisionCaption(Caption()), col, row, this->row(row));
-        });
+    // Words for the mode the sheet is in when a reader asks.
+    const auto inMode = [this](QString (*words)(bool, int, int, const QStringList&)) {
+        return [this, words](int col, int row) {
+            return words(isDivisionCaption(Caption()), col, row, this->row(row));
+        };
+    };
+    StringGrid1->SetCellWords(inMode(spokenSheetCell), inMode(spokenSheetPlace));
     StringGrid1->setAccessibleName(QStringLiteral("Rechenblatt"));
     StringGrid1->setAccessibleDescription(
         QStringLiteral("Mit den Pfeiltasten zu einem Kästchen gehen und eine Ziffer eintippen"));
@@ -111,7 +111,6 @@ TForm13::TForm13() : TForm(QStringLiteral("Form13"), QStringLiteral("Division mi
     Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1 = new TImage(Panel2, QStringLiteral("Image1"), 0, 0, 110, 5);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Image1->setAccessibleName(spokenSheetRule(isDivisionCaption(Caption())));
     Image1->canvas().PenColor = clBlack;
     Image1->canvas().BrushColor = clBlack;
     Image1->canvas().Rectangle(0, 2, 105, 4);
@@ -153,6 +152,7 @@ void TForm13::showEvent(QShowEvent* event) {
     // The shifted tasks of the panel are division texts only.
     for (QLabel* l : {Label3, Label4, Label5, Label6})
         setLabelSilent(l, !isDivisionCaption(Caption()) || stale);
+    // Named by the mode the sheet opens in.
     Image1->setAccessibleName(spokenSheetRule(isDivisionCaption(Caption())));
     TForm::showEvent(event);
 }
