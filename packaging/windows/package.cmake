@@ -3,8 +3,8 @@
 
 # Makes the packages of the Windows build (cmake -P, from the target zahlwirbel_windows_packages):
 # the folder that cmake --install fills, checked to hold every DLL its programs load that
-# Windows does not have; that folder as the portable zip; and the installer, which installs
-# and uninstalls exactly the folder's files.
+# Windows does not have; that folder as the portable zip; and the installer and the MSI, which
+# install and uninstall exactly the folder's files.
 cmake_minimum_required(VERSION 3.24)
 foreach(var BUILD SOURCE PACKAGE VERSION APP_ID ICO OBJDUMP STRIP)
   if(NOT DEFINED ${var})
@@ -87,3 +87,8 @@ set(ZW_SETUP ${BUILD}/${PACKAGE}-setup.exe)
 configure_file(${SOURCE}/packaging/windows/installer.nsi.in ${out}/installer.nsi @ONLY)
 execute_process(COMMAND makensis -V2 -WX -INPUTCHARSET UTF8 ${out}/installer.nsi COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "${ZW_SETUP}")
+
+set(msi ${BUILD}/${PACKAGE}-windows.msi)
+execute_process(COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage} -DVERSION=${VERSION} -DICO=${ICO} -DSOURCE=${SOURCE}
+                        -DMSI=${msi} -P ${SOURCE}/packaging/windows/msi.cmake
+                COMMAND_ERROR_IS_FATAL ANY)
