@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all setup configure build run test clean format format-check asan package package-check bench fuzz soak screenshots \
-  windows-configure windows test-windows
+  windows test-windows windows-configure windows-packages windows-tests
 
 all: build
 
@@ -115,20 +115,29 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/large.json LC_ALL=C.UTF-8 QT_SCALE_FACTOR=1.5 \
 	  $(BUILD)/tests/zahlwirbel_screenshots docs/screenshots
 
-# Windows (x86-64), cross-built with MinGW-w64 against Qt built from Debian's own qt6-base
-# source, which scripts/qt-windows makes once outside the tree (or takes ready from
-# ../shared/qt-windows). make windows leaves in $(WINDOWS_BUILD)/ the portable zip and the
-# installer; make test-windows runs the whole suite under Wine, then starts the zip's program
-# and installs, starts and uninstalls the installer's (scripts/windows-check).
+# Windows (x86-64), cross-built with Debian 13's MinGW-w64 against Qt 6.8 built from Debian
+# 13's own qt6-base source, whose Qt tools it needs as host tools: on Debian 12 these targets
+# run in the Debian 13 chroot of scripts/trixie-chroot, on the tree itself, so the packages
+# land in $(WINDOWS_BUILD)/ all the same. scripts/qt-windows makes Qt once outside the tree (or
+# takes it ready from ../shared/qt-windows). make windows leaves in $(WINDOWS_BUILD)/ the
+# portable zip, the installer and the MSI; make test-windows runs the whole suite under
+# Wine, then tries the packages there (scripts/windows-check).
 WINDOWS_BUILD ?= build-windows
+IN_TRIXIE := scripts/trixie-chroot --in-place
+windows:
+	$(IN_TRIXIE) $(MAKE) windows-packages WINDOWS_BUILD=$(WINDOWS_BUILD)
+
+test-windows:
+	$(IN_TRIXIE) $(MAKE) windows-tests WINDOWS_BUILD=$(WINDOWS_BUILD)
+
 windows-configure:
 	@scripts/setup qt-windows windows
 	qt=$$(scripts/qt-windows) && cmake --preset windows -B $(WINDOWS_BUILD) -DZW_QT_PREFIX="$$qt" >/dev/null
 
-windows: windows-configure
+windows-packages: windows-configure
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target zahlwirbel_windows_packages
 
-test-windows: windows-configure
+windows-tests: windows-configure
 	@scripts/setup test-windows
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all zahlwirbel_windows_packages
 	cd $(WINDOWS_BUILD) && xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j $(JOBS)
