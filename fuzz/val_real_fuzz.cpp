@@ -26,10 +26,15 @@ const QRegularExpression& completeNumber() {
 
 // The value by the C library in the "C" locale, whatever the process's locale says.
 double referenceValue(const QString& text, bool& finite) {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     const QByteArray bytes = text.toLatin1();
     errno = 0;
+#ifdef _WIN32
+    static const _locale_t c = _create_locale(LC_ALL, "C");
+    const double v = _strtod_l(bytes.constData(), nullptr, c);
+#else
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     const double v = strtod_l(bytes.constData(), nullptr, c);
+#endif
     finite = std::isfinite(v) && !(errno == ERANGE && std::fabs(v) > 1);
     return finite ? v : 0.0;
 }

@@ -145,7 +145,7 @@ class WorksheetLogicTest : public QObject {
         QString text;
         {
             CommaLocale comma;
-            if (!comma.active()) QSKIP("localedef could not build a locale");
+            if (!comma.active()) QSKIP("no locale with a decimal comma could be had");
             text = ::numberText(2.5 * 0.25);
         }
         QCOMPARE(text, QStringLiteral("0.625"));

@@ -142,7 +142,7 @@ class RtlTest : public QObject {
 
     void readingAndFormatIgnoreACommaLocale() {
         CommaLocale comma;
-        if (!comma.active()) QSKIP("localedef could not build a locale");
+        if (!comma.active()) QSKIP("no locale with a decimal comma could be had");
         QCOMPARE(ValReal(QStringLiteral("2.5")), 2.5);
         QCOMPARE(ValReal(QStringLiteral("2,5")), 0.0);
         QCOMPARE(FloatToStr(0.625), QStringLiteral("0.625"));

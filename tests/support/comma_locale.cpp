@@ -8,6 +8,17 @@
 #include <QTemporaryDir>
 #include <clocale>
 
+#ifdef _WIN32
+// Windows has German locales of its own, by its own names or by the standard's.
+CommaLocale::CommaLocale() {
+    for (const char* name : {"de-DE", "German_Germany.1252"}) {
+        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+            m_active = true;
+            return;
+        }
+    }
+}
+#else
 CommaLocale::CommaLocale() {
     QTemporaryDir dir;
     QFile source(dir.filePath(QStringLiteral("comma.def")));
@@ -23,6 +34,7 @@ CommaLocale::CommaLocale() {
     m_active = std::setlocale(LC_NUMERIC, "comma") != nullptr;
     qunsetenv("LOCPATH");
 }
+#endif
 
 CommaLocale::~CommaLocale() {
     std::setlocale(LC_NUMERIC, "C");

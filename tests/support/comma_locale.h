@@ -4,7 +4,7 @@
 #pragma once
 // Switches the C library's numeric locale to one whose decimal point is a comma, as a
 // German environment does, for the life of the object. The locale is built for the
-// test, so no locale package is needed.
+// test, so no locale package is needed; Windows has one of its own.
 
 class CommaLocale {
   public:
