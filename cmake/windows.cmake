@@ -48,7 +48,7 @@ install(TARGETS zahlwirbel RUNTIME DESTINATION .)
 install(FILES ${ZW_QT_PREFIX}/bin/Qt6Core.dll ${ZW_QT_PREFIX}/bin/Qt6Gui.dll ${ZW_QT_PREFIX}/bin/Qt6Widgets.dll
               ${runtime_dlls} DESTINATION .)
 install(FILES ${ZW_QT_PREFIX}/plugins/platforms/qwindows.dll DESTINATION platforms)
-install(FILES ${ZW_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
+install(FILES ${ZW_QT_PREFIX}/plugins/styles/qmodernwindowsstyle.dll DESTINATION styles)
 install(FILES ${bundled_fonts} DESTINATION fonts)
 install(FILES LICENSES/GPL-3.0-or-later.txt LICENSES/Bitstream-Vera.txt LICENSES/OFL-1.1.txt DESTINATION licences)
 install(FILES /usr/share/doc/qt6-base-dev/copyright DESTINATION licences RENAME Qt.txt)
