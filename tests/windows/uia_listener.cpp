@@ -15,6 +15,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
 #include <mutex>
 #include <string>
 
@@ -139,6 +141,8 @@ class Listener : public IUIAutomationFocusChangedEventHandler,
 
 int main(int argc, char** argv) {
     const DWORD seconds = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 60;
+    // Lines end in "\n" alone, as the scripts reading them expect.
+    _setmode(_fileno(stdout), _O_BINARY);
     // Handlers are called on UI Automation's own threads, as a screen reader's are.
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
 
