@@ -10,6 +10,7 @@
 //   notification <kind> <processing> "<text>" from <control type> "<name>"
 //   window-opened <control type> "<name>"
 #include <windows.h>
+
 #include <ole2.h>
 #include <uiautomation.h>
 
@@ -19,6 +20,7 @@
 #include <io.h>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -44,7 +46,8 @@ void print(const std::string& line) {
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
-    for (char c : text) out += (c == '\n' || c == '\r') ? ' ' : c;
+    for (char c : text)
+        out += (c == '\n' || c == '\r') ? ' ' : c;
     return out + "\"";
 }
 
@@ -54,32 +57,18 @@ std::string hex(HRESULT hr) {
     return buffer;
 }
 
-const char* controlTypeName(CONTROLTYPEID id) {
-    switch (id) {
-    case UIA_ButtonControlTypeId: return "Button";
-    case UIA_CheckBoxControlTypeId: return "CheckBox";
-    case UIA_ComboBoxControlTypeId: return "ComboBox";
-    case UIA_EditControlTypeId: return "Edit";
-    case UIA_ListItemControlTypeId: return "ListItem";
-    case UIA_ListControlTypeId: return "List";
-    case UIA_MenuControlTypeId: return "Menu";
-    case UIA_MenuBarControlTypeId: return "MenuBar";
-    case UIA_MenuItemControlTypeId: return "MenuItem";
-    case UIA_RadioButtonControlTypeId: return "RadioButton";
-    case UIA_StatusBarControlTypeId: return "StatusBar";
-    case UIA_TextControlTypeId: return "Text";
-    case UIA_CustomControlTypeId: return "Custom";
-    case UIA_GroupControlTypeId: return "Group";
-    case UIA_DataGridControlTypeId: return "DataGrid";
-    case UIA_DataItemControlTypeId: return "DataItem";
-    case UIA_DocumentControlTypeId: return "Document";
-    case UIA_WindowControlTypeId: return "Window";
-    case UIA_PaneControlTypeId: return "Pane";
-    case UIA_TableControlTypeId: return "Table";
-    case UIA_TitleBarControlTypeId: return "TitleBar";
-    default: return nullptr;
-    }
-}
+const std::pair<CONTROLTYPEID, const char*> controlTypes[] = {
+    {UIA_ButtonControlTypeId, "Button"},       {UIA_CheckBoxControlTypeId, "CheckBox"},
+    {UIA_ComboBoxControlTypeId, "ComboBox"},   {UIA_EditControlTypeId, "Edit"},
+    {UIA_ListItemControlTypeId, "ListItem"},   {UIA_ListControlTypeId, "List"},
+    {UIA_MenuControlTypeId, "Menu"},           {UIA_MenuBarControlTypeId, "MenuBar"},
+    {UIA_MenuItemControlTypeId, "MenuItem"},   {UIA_RadioButtonControlTypeId, "RadioButton"},
+    {UIA_StatusBarControlTypeId, "StatusBar"}, {UIA_TextControlTypeId, "Text"},
+    {UIA_CustomControlTypeId, "Custom"},       {UIA_GroupControlTypeId, "Group"},
+    {UIA_DataGridControlTypeId, "DataGrid"},   {UIA_DataItemControlTypeId, "DataItem"},
+    {UIA_DocumentControlTypeId, "Document"},   {UIA_WindowControlTypeId, "Window"},
+    {UIA_PaneControlTypeId, "Pane"},           {UIA_TableControlTypeId, "Table"},
+    {UIA_TitleBarControlTypeId, "TitleBar"}};
 
 // "<control type> "<name>"" of the element an event came from.
 std::string describe(IUIAutomationElement* element) {
@@ -87,8 +76,9 @@ std::string describe(IUIAutomationElement* element) {
     CONTROLTYPEID type = 0;
     std::string typeName = "?";
     if (SUCCEEDED(element->get_CurrentControlType(&type))) {
-        const char* known = controlTypeName(type);
-        typeName = known ? known : std::to_string(type);
+        typeName = std::to_string(type);
+        for (const auto& [id, known] : controlTypes)
+            if (id == type) typeName = known;
     }
     BSTR name = nullptr;
     std::string nameText;
@@ -170,8 +160,9 @@ int main(int argc, char** argv) {
         hr = automation5->AddNotificationEventHandler(root, TreeScope_Subtree, nullptr, &listener);
     print("add notification " + hex(hr));
 
-    print("add window-opened " + hex(automation->AddAutomationEventHandler(
-                                     UIA_Window_WindowOpenedEventId, root, TreeScope_Subtree, nullptr, &listener)));
+    print("add window-opened " +
+          hex(automation->AddAutomationEventHandler(UIA_Window_WindowOpenedEventId, root, TreeScope_Subtree,
+                                                    nullptr, &listener)));
     print("ready");
 
     // Messages are served while waiting, in case the system delivers events through this thread.
@@ -179,7 +170,8 @@ int main(int argc, char** argv) {
     for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
         MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
     }
     print("time is up");
     // Removing the handlers would wait for calls in flight; the process ends instead.
