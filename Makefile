@@ -121,7 +121,8 @@ screenshots: build
 # land in $(WINDOWS_BUILD)/ all the same. scripts/qt-windows makes Qt once outside the tree (or
 # takes it ready from ../shared/qt-windows). make windows leaves in $(WINDOWS_BUILD)/ the
 # portable zip, the installer and the MSI; make test-windows runs the whole suite under
-# Wine, then tries the packages there (scripts/windows-check).
+# Wine, then tries the packages there (scripts/windows-check) and hears what a screen reader
+# is told (scripts/uia-check).
 WINDOWS_BUILD ?= build-windows
 IN_TRIXIE := scripts/trixie-chroot --in-place
 windows:
@@ -142,3 +143,4 @@ windows-tests: windows-configure
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all zahlwirbel_windows_packages
 	cd $(WINDOWS_BUILD) && xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1920x1200x24" scripts/windows-check $(WINDOWS_BUILD)
+	xvfb-run -a -s "-screen 0 1920x1200x24" scripts/uia-check $(WINDOWS_BUILD)
